@@ -1,0 +1,60 @@
+#include "platform/system/memory.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+struct Block {
+    QByteArray bytes;
+    QByteArray text;
+};
+
+struct BlockTable {
+    std::mutex lock;
+    std::unordered_map<HGLOBAL, Block> blocks;
+    HGLOBAL next = 1;
+};
+
+BlockTable& table() {
+    static BlockTable instance;
+    return instance;
+}
+
+} // namespace
+
+HGLOBAL GlobalAllocBytes(const QByteArray& bytes) {
+    auto& t = table();
+    const qsizetype nul = bytes.indexOf('\0');
+    std::lock_guard guard(t.lock);
+    const HGLOBAL handle = t.next++;
+    t.blocks.emplace(handle, Block{bytes, nul < 0 ? bytes : bytes.left(nul)});
+    return handle;
+}
+
+void GlobalFree(HGLOBAL block) {
+    auto& t = table();
+    std::lock_guard guard(t.lock);
+    t.blocks.erase(block);
+}
+
+QByteArray GlobalBytes(HGLOBAL block) {
+    auto& t = table();
+    std::lock_guard guard(t.lock);
+    const auto found = t.blocks.find(block);
+    return found == t.blocks.end() ? QByteArray() : found->second.bytes;
+}
+
+const char* GlobalData(HGLOBAL block) {
+    auto& t = table();
+    std::lock_guard guard(t.lock);
+    const auto found = t.blocks.find(block);
+    return found == t.blocks.end() ? nullptr : found->second.bytes.constData();
+}
+
+QByteArray GlobalText(HGLOBAL block) {
+    auto& t = table();
+    std::lock_guard guard(t.lock);
+    const auto found = t.blocks.find(block);
+    return found == t.blocks.end() ? QByteArray() : found->second.text;
+}

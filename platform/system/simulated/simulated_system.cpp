@@ -1,0 +1,102 @@
+#include "platform/system/simulated/simulated_system.h"
+
+#include "platform/system/memory.h"
+
+#include <algorithm>
+
+BOOL SimulatedSystem::OpenClipboard(HWND) {
+    if (!heldBy_.isEmpty() || openByUs_)
+        return 0;
+    openByUs_ = true;
+    ++opens_;
+    return 1;
+}
+
+BOOL SimulatedSystem::CloseClipboard() {
+    if (!openByUs_)
+        return 0;
+    openByUs_ = false;
+    ++closes_;
+    return 1;
+}
+
+BOOL SimulatedSystem::EmptyClipboard() {
+    if (!openByUs_)
+        return 0;
+    Clear();
+    owner_ = ThisProgram;
+    ++empties_;
+    return 1;
+}
+
+HANDLE SimulatedSystem::GetClipboardData(UINT format) {
+    if (!openByUs_)
+        return 0;
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [format](const Entry& e) { return e.format == format; });
+    return found == entries_.end() ? 0 : found->data;
+}
+
+HANDLE SimulatedSystem::SetClipboardData(UINT format, HANDLE data) {
+    if (!openByUs_)
+        return 0;
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [format](const Entry& e) { return e.format == format; });
+    if (found != entries_.end()) {
+        GlobalFree(found->data);
+        found->data = data;
+    } else {
+        entries_.push_back({format, data});
+    }
+    return data;
+}
+
+UINT SimulatedSystem::EnumClipboardFormats(UINT format) {
+    if (!openByUs_)
+        return 0;
+    if (format == 0)
+        return entries_.empty() ? 0 : entries_.front().format;
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [format](const Entry& e) { return e.format == format; });
+    if (found == entries_.end() || found + 1 == entries_.end())
+        return 0;
+    return (found + 1)->format;
+}
+
+const char* SimulatedSystem::GlobalLock(HGLOBAL block) {
+    return lockFails_ ? nullptr : SystemBackend::GlobalLock(block);
+}
+
+void SimulatedSystem::MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) {
+    MessageBoxes.push_back({caption, text, icon});
+}
+
+void SimulatedSystem::PutAsProgram(const QString& program, const Formats& formats) {
+    Clear();
+    owner_ = program;
+    for (const auto& [format, bytes] : formats)
+        entries_.push_back({format, GlobalAllocBytes(bytes)});
+}
+
+void SimulatedSystem::HoldOpen(const QString& program) { heldBy_ = program; }
+
+void SimulatedSystem::ReleaseHold() { heldBy_.clear(); }
+
+bool SimulatedSystem::HasFormat(UINT format) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [format](const Entry& e) { return e.format == format; });
+}
+
+QByteArray SimulatedSystem::Data(UINT format) const {
+    for (const auto& e : entries_)
+        if (e.format == format)
+            return GlobalBytes(e.data);
+    return {};
+}
+
+void SimulatedSystem::Clear() {
+    for (const auto& e : entries_)
+        GlobalFree(e.data);
+    entries_.clear();
+    owner_.clear();
+}

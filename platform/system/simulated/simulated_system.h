@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/system/system.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+struct RecordedMessageBox {
+    QString caption;
+    QString text;
+    MessageIcon icon;
+};
+
+// An in-memory desktop for tests. "Programs" share one clipboard: a test puts formats as
+// another program, holds the clipboard open, makes locks fail, and reads the counters.
+class SimulatedSystem : public SystemBackend {
+public:
+    using Formats = std::vector<std::pair<UINT, QByteArray>>;
+
+    BOOL OpenClipboard(HWND owner) override;
+    BOOL CloseClipboard() override;
+    BOOL EmptyClipboard() override;
+    HANDLE GetClipboardData(UINT format) override;
+    HANDLE SetClipboardData(UINT format, HANDLE data) override;
+    UINT EnumClipboardFormats(UINT format) override;
+    const char* GlobalLock(HGLOBAL block) override;
+    void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
+
+    // Another program empties the clipboard and puts these formats, in this order.
+    void PutAsProgram(const QString& program, const Formats& formats);
+    // Another program opens the clipboard and keeps it open until ReleaseHold.
+    void HoldOpen(const QString& program);
+    void ReleaseHold();
+    void SetLockFails(bool fails) { lockFails_ = fails; }
+
+    // What the clipboard holds now, whoever put it; empty when the format is missing.
+    bool HasFormat(UINT format) const;
+    QByteArray Data(UINT format) const;
+    QString Owner() const { return owner_; }
+    bool IsOpenByProgram() const { return openByUs_; }
+    int OpenCount() const { return opens_; }
+    int CloseCount() const { return closes_; }
+    int EmptyCount() const { return empties_; }
+    std::vector<RecordedMessageBox> MessageBoxes;
+
+    static constexpr const char* ThisProgram = "norvane";
+
+private:
+    struct Entry {
+        UINT format;
+        HANDLE data;
+    };
+    void Clear();
+
+    std::vector<Entry> entries_;
+    QString owner_;
+    QString heldBy_;
+    bool openByUs_ = false;
+    bool lockFails_ = false;
+    int opens_ = 0;
+    int closes_ = 0;
+    int empties_ = 0;
+};

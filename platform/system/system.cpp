@@ -1,0 +1,30 @@
+#include "platform/system/system.h"
+
+#include "platform/system/memory.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace {
+std::unique_ptr<SystemBackend>& installed() {
+    static std::unique_ptr<SystemBackend> backend;
+    return backend;
+}
+} // namespace
+
+const char* SystemBackend::GlobalLock(HGLOBAL block) { return GlobalData(block); }
+
+BOOL SystemBackend::GlobalUnlock(HGLOBAL block) { return GlobalData(block) != nullptr; }
+
+LRESULT SystemBackend::DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+void InstallSystem(std::unique_ptr<SystemBackend> backend) { installed() = std::move(backend); }
+
+SystemBackend& CurrentSystem() {
+    auto& backend = installed();
+    if (!backend) {
+        std::fputs("norvane: no system backend installed\n", stderr);
+        std::abort();
+    }
+    return *backend;
+}

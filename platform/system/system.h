@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/system/types.h"
+
+#include <QString>
+
+#include <memory>
+
+enum class MessageIcon { None, Error, Warning, Information };
+
+// The system services the program calls. The real program installs the X11 desktop at
+// start-up; tests install the simulated one.
+class SystemBackend {
+public:
+    virtual ~SystemBackend() = default;
+
+    // Clipboard: an open can fail while another program holds the clipboard; data of a
+    // format is 0 when the clipboard is not open or holds no such format.
+    virtual BOOL OpenClipboard(HWND owner) = 0;
+    virtual BOOL CloseClipboard() = 0;
+    virtual BOOL EmptyClipboard() = 0;
+    virtual HANDLE GetClipboardData(UINT format) = 0;
+    virtual HANDLE SetClipboardData(UINT format, HANDLE data) = 0;
+    virtual UINT EnumClipboardFormats(UINT format) = 0;
+
+    // Memory handles: a lock gives the block's address, or nil.
+    virtual const char* GlobalLock(HGLOBAL block);
+    virtual BOOL GlobalUnlock(HGLOBAL block);
+
+    virtual LRESULT DefWindowProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // A modal box with one OK button; runs its own loop, so timers go on meanwhile.
+    virtual void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) = 0;
+};
+
+void InstallSystem(std::unique_ptr<SystemBackend> backend);
+SystemBackend& CurrentSystem();
+
+inline BOOL OpenClipboard(HWND owner) { return CurrentSystem().OpenClipboard(owner); }
+inline BOOL CloseClipboard() { return CurrentSystem().CloseClipboard(); }
+inline BOOL EmptyClipboard() { return CurrentSystem().EmptyClipboard(); }
+inline HANDLE GetClipboardData(UINT format) { return CurrentSystem().GetClipboardData(format); }
+inline HANDLE SetClipboardData(UINT format, HANDLE data) {
+    return CurrentSystem().SetClipboardData(format, data);
+}
+inline UINT EnumClipboardFormats(UINT format) {
+    return CurrentSystem().EnumClipboardFormats(format);
+}
+inline const char* GlobalLock(HGLOBAL block) { return CurrentSystem().GlobalLock(block); }
+inline BOOL GlobalUnlock(HGLOBAL block) { return CurrentSystem().GlobalUnlock(block); }
+inline LRESULT DefWindowProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return CurrentSystem().DefWindowProcA(window, msg, wParam, lParam);
+}

@@ -1,0 +1,73 @@
+#include "platform/toolkit/application.h"
+
+#include "platform/system/system.h"
+#include "platform/toolkit/exceptions.h"
+#include "platform/toolkit/window_handles.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+TApplication* Application = nullptr;
+ExceptionHook ApplicationHandleException = nullptr;
+
+namespace {
+void HandleWithApplication(std::exception_ptr error) {
+    if (Application)
+        Application->HandleException(error);
+}
+} // namespace
+
+TApplication::TApplication() {
+    Application = this;
+    ApplicationHandleException = &HandleWithApplication;
+}
+
+TApplication::~TApplication() {
+    if (handle_)
+        DeallocateHWnd(handle_);
+    if (Application == this) {
+        Application = nullptr;
+        ApplicationHandleException = nullptr;
+    }
+}
+
+void TApplication::Initialize() {
+    if (!handle_)
+        handle_ = AllocateHWnd([this](TMessage& m) {
+            m.Result = DefWindowProcA(handle_, m.Msg, m.WParam, m.LParam);
+        });
+}
+
+QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
+
+QString TApplication::Title() const { return TitleFor(ExeName()); }
+
+QString TApplication::TitleFor(const QString& exeName) {
+    QString name = QFileInfo(exeName).fileName();
+    const qsizetype dot = name.indexOf('.');
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString TApplication::ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar('.'))
+        return message + '.';
+    return message;
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        message = e.Message;
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Mémoire insuffisante");
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    }
+    CurrentSystem().MessageBoxOk(Title(), ErrorBoxText(message), MessageIcon::Error);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/system/types.h"
+
+#include <functional>
+
+// Hidden utility windows: a handle whose messages go to one procedure.
+using WindowProcedure = std::function<void(TMessage&)>;
+
+HWND AllocateHWnd(WindowProcedure procedure);
+void DeallocateHWnd(HWND window);
+bool IsWindowHandle(HWND window);
+// Delivers a message to a utility window; false when the handle names none.
+bool SendToWindow(HWND window, TMessage& message);

@@ -1,0 +1,28 @@
+# Shared helpers of the end-to-end scripts; DISPLAY comes from the test harness.
+set -euo pipefail
+: "${DISPLAY:?the end-to-end tests need the display that scripts/test.sh starts}"
+ARTIFACTS=${NORVANE_ARTIFACTS:-/tmp}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A temporary program folder holding a copy of the binary; removed at exit.
+make_program_folder() {
+    PROGRAM_DIR=$(mktemp -d /tmp/norvane-e2e.XXXXXX)
+    cp "$NORVANE_BIN" "$PROGRAM_DIR/norvane"
+    trap 'rm -rf "$PROGRAM_DIR"' EXIT
+}
+
+# Reads the clipboard, never waiting for ever on an owner that does not answer.
+clipboard_out() {
+    timeout 5 xclip -selection clipboard -o "$@"
+}
+
+# Puts stdin on the clipboard with xclip as the owner, in the background.
+clipboard_in() {
+    xclip -quiet -selection clipboard -i "$@" >/dev/null 2>&1 &
+    XCLIP_PID=$!
+    sleep 0.2
+}
