@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+// The class library's abstract list of 8-bit lines. Lines are bytes, never converted.
+class TStrings {
+public:
+    virtual ~TStrings() = default;
+
+    virtual QByteArray Get(int index) const = 0;
+    virtual int GetCount() const = 0;
+    virtual void Put(int index, const QByteArray& line);
+    virtual void Insert(int index, const QByteArray& line) = 0;
+    virtual void Delete(int index) = 0;
+    virtual void Clear() = 0;
+
+    virtual int Add(const QByteArray& line);
+    // Every line followed by CR LF.
+    virtual QByteArray Text() const;
+    // Splits at CR LF, CR or LF; a NUL ends the text; a last line without a break counts.
+    virtual void SetText(const QByteArray& text);
+
+    // Raises the list-index error "Indice de liste hors limites (%d)".
+    [[noreturn]] static void IndexError(int index);
+};
+
+// A plain list of lines held in memory.
+class TStringList : public TStrings {
+public:
+    QByteArray Get(int index) const override;
+    int GetCount() const override { return static_cast<int>(lines_.size()); }
+    void Put(int index, const QByteArray& line) override;
+    void Insert(int index, const QByteArray& line) override;
+    void Delete(int index) override;
+    void Clear() override { lines_.clear(); }
+
+private:
+    std::vector<QByteArray> lines_;
+};
