@@ -1,0 +1,88 @@
+#include "platform/graphics/font.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    const double exact = static_cast<double>(number) * numerator / denominator;
+    return static_cast<int>(std::lround(exact));
+}
+
+int ScreenPixelsPerInch() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 96;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+void TFont::SetName(const QString& name) {
+    if (name == name_)
+        return;
+    name_ = name;
+    Changed();
+}
+
+void TFont::SetHeight(int height) {
+    if (height == height_)
+        return;
+    height_ = height;
+    Changed();
+}
+
+int TFont::Size() const {
+    return -MulDiv(height_, 72, ScreenPixelsPerInch());
+}
+
+void TFont::SetSize(int points) {
+    SetHeight(-MulDiv(points, ScreenPixelsPerInch(), 72));
+}
+
+void TFont::SetColor(TColor color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+    if (style == style_)
+        return;
+    style_ = style;
+    Changed();
+}
+
+void TFont::SetCharset(TFontCharset charset) {
+    if (charset == charset_)
+        return;
+    charset_ = charset;
+    Changed();
+}
+
+void TFont::Assign(const TFont& other) {
+    name_ = other.name_;
+    height_ = other.height_;
+    color_ = other.color_;
+    style_ = other.style_;
+    charset_ = other.charset_;
+    Changed();
+}
+
+QFont TFont::ToQFont() const {
+    QFont font(name_);
+    // A positive height counts the cell, a negative one the character; both as pixels.
+    font.setPixelSize(std::max(1, std::abs(height_)));
+    font.setBold(style_ & fsBold);
+    font.setItalic(style_ & fsItalic);
+    font.setUnderline(style_ & fsUnderline);
+    font.setStrikeOut(style_ & fsStrikeOut);
+    return font;
+}
+
+void TFont::Changed() {
+    if (OnChange)
+        OnChange();
+}
