@@ -2,8 +2,8 @@
 
 #include "platform/system/memory.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 std::unique_ptr<SystemBackend>& installed() {
@@ -12,13 +12,21 @@ std::unique_ptr<SystemBackend>& installed() {
 }
 } // namespace
 
-const char* SystemBackend::GlobalLock(HGLOBAL block) { return GlobalData(block); }
+const char* SystemBackend::GlobalLock(HGLOBAL block) {
+    return GlobalData(block);
+}
 
-BOOL SystemBackend::GlobalUnlock(HGLOBAL block) { return GlobalData(block) != nullptr; }
+BOOL SystemBackend::GlobalUnlock(HGLOBAL block) {
+    return GlobalData(block) != nullptr;
+}
 
-LRESULT SystemBackend::DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }
+LRESULT SystemBackend::DefWindowProcA(HWND, UINT, WPARAM, LPARAM) {
+    return 0;
+}
 
-void InstallSystem(std::unique_ptr<SystemBackend> backend) { installed() = std::move(backend); }
+void InstallSystem(std::unique_ptr<SystemBackend> backend) {
+    installed() = std::move(backend);
+}
 
 SystemBackend& CurrentSystem() {
     auto& backend = installed();

@@ -36,18 +36,30 @@ public:
 void InstallSystem(std::unique_ptr<SystemBackend> backend);
 SystemBackend& CurrentSystem();
 
-inline BOOL OpenClipboard(HWND owner) { return CurrentSystem().OpenClipboard(owner); }
-inline BOOL CloseClipboard() { return CurrentSystem().CloseClipboard(); }
-inline BOOL EmptyClipboard() { return CurrentSystem().EmptyClipboard(); }
-inline HANDLE GetClipboardData(UINT format) { return CurrentSystem().GetClipboardData(format); }
+inline BOOL OpenClipboard(HWND owner) {
+    return CurrentSystem().OpenClipboard(owner);
+}
+inline BOOL CloseClipboard() {
+    return CurrentSystem().CloseClipboard();
+}
+inline BOOL EmptyClipboard() {
+    return CurrentSystem().EmptyClipboard();
+}
+inline HANDLE GetClipboardData(UINT format) {
+    return CurrentSystem().GetClipboardData(format);
+}
 inline HANDLE SetClipboardData(UINT format, HANDLE data) {
     return CurrentSystem().SetClipboardData(format, data);
 }
 inline UINT EnumClipboardFormats(UINT format) {
     return CurrentSystem().EnumClipboardFormats(format);
 }
-inline const char* GlobalLock(HGLOBAL block) { return CurrentSystem().GlobalLock(block); }
-inline BOOL GlobalUnlock(HGLOBAL block) { return CurrentSystem().GlobalUnlock(block); }
+inline const char* GlobalLock(HGLOBAL block) {
+    return CurrentSystem().GlobalLock(block);
+}
+inline BOOL GlobalUnlock(HGLOBAL block) {
+    return CurrentSystem().GlobalUnlock(block);
+}
 inline LRESULT DefWindowProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     return CurrentSystem().DefWindowProcA(window, msg, wParam, lParam);
 }

@@ -33,14 +33,17 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     if (!handle_)
-        handle_ = AllocateHWnd([this](TMessage& m) {
-            m.Result = DefWindowProcA(handle_, m.Msg, m.WParam, m.LParam);
-        });
+        handle_ = AllocateHWnd(
+            [this](TMessage& m) { m.Result = DefWindowProcA(handle_, m.Msg, m.WParam, m.LParam); });
 }
 
-QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
+QString TApplication::ExeName() const {
+    return QCoreApplication::applicationFilePath();
+}
 
-QString TApplication::Title() const { return TitleFor(ExeName()); }
+QString TApplication::Title() const {
+    return TitleFor(ExeName());
+}
 
 QString TApplication::TitleFor(const QString& exeName) {
     QString name = QFileInfo(exeName).fileName();

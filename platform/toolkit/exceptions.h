@@ -19,11 +19,11 @@ private:
     QByteArray utf8_;
 };
 
-#define NORVANE_EXCEPTION(Name, Parent)                                                          \
-    class Name : public Parent {                                                               \
-    public:                                                                                    \
-        using Parent::Parent;                                                                  \
-        const char* ClassName() const override { return #Name; }                               \
+#define NORVANE_EXCEPTION(Name, Parent)                                                            \
+    class Name : public Parent {                                                                   \
+    public:                                                                                        \
+        using Parent::Parent;                                                                      \
+        const char* ClassName() const override { return #Name; }                                   \
     };
 
 NORVANE_EXCEPTION(EStringListError, Exception)

@@ -21,9 +21,13 @@ HWND AllocateHWnd(WindowProcedure procedure) {
     return handle;
 }
 
-void DeallocateHWnd(HWND window) { table().windows.erase(window); }
+void DeallocateHWnd(HWND window) {
+    table().windows.erase(window);
+}
 
-bool IsWindowHandle(HWND window) { return table().windows.contains(window); }
+bool IsWindowHandle(HWND window) {
+    return table().windows.contains(window);
+}
 
 bool SendToWindow(HWND window, TMessage& message) {
     auto& t = table();
