@@ -30,5 +30,6 @@ NORVANE_EXCEPTION(EStringListError, Exception)
 NORVANE_EXCEPTION(EOutOfResources, Exception)
 NORVANE_EXCEPTION(EConvertError, Exception)
 NORVANE_EXCEPTION(EOutOfMemory, Exception)
+NORVANE_EXCEPTION(EIniFileException, Exception)
 
 #undef NORVANE_EXCEPTION
