@@ -228,33 +228,45 @@ TEST_F(ProfileStringsTest, AWriteThatCannotBeDoneFailsAndChangesNothing) {
     EXPECT_EQ(Bytes(u"plain"_s), "x");
 }
 
-TEST_F(ProfileStringsTest, AReadOnlyFileOrFolderRefusesTheWrite) {
-    // nobody may enter the test's folder, but neither write in it nor in "ro".
+TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
+    constexpr auto ReadWrite =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    // nobody may enter the test's folder but not write in it; "own" is nobody's.
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                          QFile::ExeOwner | QFile::ReadOther |
                                                          QFile::ExeOther));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"ro"_s));
-    const QString readOnlyFile = Path(u"ro/Ustawienia.ini"_s);
-    Put(u"ro/Ustawienia.ini"_s, "[Inne]\r\n7=\r\n");
-    ASSERT_EQ(chown(QFile::encodeName(Path(u"ro"_s)).constData(), 65534, 65534), 0);
-    ASSERT_EQ(chown(QFile::encodeName(readOnlyFile).constData(), 65534, 65534), 0);
-    ASSERT_TRUE(QFile::setPermissions(readOnlyFile, QFile::ReadOwner | QFile::ReadOther));
-    const QString inLockedFolder = Path(Ini);
-    Put(Ini, "[Inne]\r\n7=\r\n");
-    ASSERT_TRUE(QFile::setPermissions(inLockedFolder, QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ReadOther | QFile::WriteOther));
-
-    for (const QString& path : {readOnlyFile, inLockedFolder}) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(SucceedsInChild(
-            [&] { return WritePrivateProfileStringA("Inne", "7", "/autorun", path); }, true));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), "[Inne]\r\n7=\r\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"own"_s));
+    ASSERT_EQ(chown(QFile::encodeName(Path(u"own"_s)).constData(), 65534, 65534), 0);
+    struct Case {
+        const char* name;
+        QString file;
+        QFile::Permissions permissions;
+    };
+    const std::vector<Case> cases = {
+        {"read-only file", u"own/read-only.ini"_s, QFile::ReadOwner | QFile::ReadOther},
+        {"file that may not be read", u"own/write-only.ini"_s,
+         QFile::WriteOwner | QFile::WriteOther},
+        {"folder that may not be written", Ini, ReadWrite},
+    };
+    const QByteArray old = "[Inne]\r\n7=\r\n";
+    for (const auto& c : cases) {
+        Put(c.file, old);
+        ASSERT_EQ(chown(QFile::encodeName(Path(c.file)).constData(), 65534, 65534), 0);
+        ASSERT_TRUE(QFile::setPermissions(Path(c.file), c.permissions));
     }
-    EXPECT_EQ(Entries(), (QStringList{u"ro"_s, Ini}));
-    EXPECT_EQ(QDir(Path(u"ro"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{Ini});
-    // The same writes as root succeed: the refusal came from the permissions.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(SucceedsInChild(
+            [&] { return WritePrivateProfileStringA("Inne", "7", "/autorun", Path(c.file)); },
+            true));
+        EXPECT_EQ(Bytes(c.file), old);
+    }
+    EXPECT_FALSE(SucceedsInChild(
+        [&] { return WritePrivateProfileStringA("Inne", "7", "", Path(u"new.ini"_s)); }, true));
+    EXPECT_EQ(Entries(), (QStringList{u"own"_s, Ini}));
+    EXPECT_EQ(QDir(Path(u"own"_s)).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"read-only.ini"_s, u"write-only.ini"_s}));
+    // Root may write where nobody may not: the refusals came from the permissions.
     EXPECT_TRUE(Write("Inne", "7", "/autorun"));
 }
 
