@@ -36,6 +36,15 @@ TEST(GraphicsTest, AFontKeepsANameTheDesktopLacks) {
     EXPECT_EQ(font.ToQFont().pixelSize(), 11);
 }
 
+TEST(GraphicsTest, AFontNameIsCutTo31CharactersAndAnEmptyOneIgnored) {
+    TFont font;
+    font.SetName("Verdana");
+    font.SetName("");
+    EXPECT_EQ(font.Name(), "Verdana");
+    font.SetName(QString(40, 'x'));
+    EXPECT_EQ(font.Name(), QString(31, 'x'));
+}
+
 TEST(GraphicsTest, AClearBrushTurnsSolidWithAColour) {
     TBrush brush;
     brush.SetStyle(TBrushStyle::bsClear);

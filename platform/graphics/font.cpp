@@ -20,9 +20,11 @@ int ScreenPixelsPerInch() {
 }
 
 void TFont::SetName(const QString& name) {
-    if (name == name_)
+    // A face name holds at most 31 characters; an empty one leaves the present name.
+    const QString kept = name.left(31);
+    if (kept.isEmpty() || kept == name_)
         return;
-    name_ = name;
+    name_ = kept;
     Changed();
 }
 

@@ -24,6 +24,7 @@ int ScreenPixelsPerInch();
 class TFont {
 public:
     QString Name() const { return name_; }
+    // Keeps the first 31 characters; an empty name is ignored.
     void SetName(const QString& name);
     int Height() const { return height_; }
     void SetHeight(int height);
