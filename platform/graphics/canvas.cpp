@@ -20,6 +20,61 @@ QString OneLine(const QByteArray& text) {
 }
 } // namespace
 
+void TCanvas::BeginPaint(QPainter* painter) {
+    EndPaint();
+    painter_ = painter;
+}
+
+void TCanvas::EndPaint() {
+    if (ownsDc_)
+        ReleasePainterDC(dc_);
+    dc_ = 0;
+    ownsDc_ = false;
+    painter_ = nullptr;
+}
+
+HDC TCanvas::Handle() {
+    if (!painter_)
+        return 0;
+    if (!dc_) {
+        dc_ = CreatePainterDC(painter_);
+        ownsDc_ = true;
+    }
+    TDeviceContext* context = DeviceContextOf(dc_);
+    context->Font = Font.ToQFont();
+    context->TextColor = ToQColor(Font.Color());
+    context->TransparentBackground = Brush.Style() == TBrushStyle::bsClear;
+    context->BackgroundColor = ToQColor(Brush.Color());
+    return dc_;
+}
+
+void TCanvas::SetHandle(HDC dc) {
+    EndPaint();
+    const TDeviceContext* context = DeviceContextOf(dc);
+    if (!context)
+        return;
+    dc_ = dc;
+    painter_ = context->Painter;
+}
+
+void TCanvas::BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& source,
+                        TColor color) {
+    if (!painter_ || bitmap.Empty() || dest.Width() <= 0 || dest.Height() <= 0 ||
+        source.Width() <= 0 || source.Height() <= 0)
+        return;
+    QImage part = bitmap.Image().copy(source.ToQRect()).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = ToQColor(color).rgb();
+    const QRgb fill = Brush.Style() == TBrushStyle::bsClear ? qRgba(0, 0, 0, 0)
+                                                             : ToQColor(Brush.Color()).rgb();
+    for (int y = 0; y < part.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            if (row[x] == key)
+                row[x] = fill;
+    }
+    painter_->drawImage(dest.ToQRect(), part);
+}
+
 void TCanvas::FillRect(const TRect& rect) {
     if (!painter_ || Brush.Style() == TBrushStyle::bsClear)
         return;

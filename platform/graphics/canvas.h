@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
+#include "platform/graphics/device_context.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/rect.h"
 
@@ -11,9 +13,20 @@ class QPainter;
 // Drawing on a device through a painter that the owner lends for one paint.
 class TCanvas {
 public:
-    void BeginPaint(QPainter* painter) { painter_ = painter; }
-    void EndPaint() { painter_ = nullptr; }
+    TCanvas() = default;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    ~TCanvas() { EndPaint(); }
+
+    void BeginPaint(QPainter* painter);
+    void EndPaint();
     QPainter* Painter() const { return painter_; }
+
+    // The device context of the current paint, with the canvas's font and brush selected
+    // into it; 0 when the canvas is not painting.
+    HDC Handle();
+    // Draws through a device context made elsewhere; 0 detaches the canvas.
+    void SetHandle(HDC dc);
 
     void FillRect(const TRect& rect);
     // Draws 8-bit text on one line from its top-left corner, on the brush colour unless
@@ -21,12 +34,17 @@ public:
     void TextOut(int x, int y, const QByteArray& text);
     int TextWidth(const QByteArray& text) const;
     int TextHeight(const QByteArray& text) const;
+    // Copies the source part of the bitmap into dest, scaled to fit; the pixels of the
+    // transparent colour take the brush's colour instead, or stay unpainted under a clear brush.
+    void BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& source, TColor color);
 
     TFont Font;
     TBrush Brush;
 
 private:
     QPainter* painter_ = nullptr;
+    HDC dc_ = 0;
+    bool ownsDc_ = false;
 };
 
 // The display form of 8-bit text: UTF-8, invalid bytes shown as replacement characters.

@@ -26,3 +26,11 @@ struct TRect {
 inline TRect Rect(int left, int top, int right, int bottom) {
     return {left, top, right, bottom};
 }
+
+inline bool OffsetRect(TRect& rect, int dx, int dy) {
+    rect.Left += dx;
+    rect.Right += dx;
+    rect.Top += dy;
+    rect.Bottom += dy;
+    return true;
+}

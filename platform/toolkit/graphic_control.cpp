@@ -1,0 +1,126 @@
+#include "platform/toolkit/graphic_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+// The control's place on its parent: a child widget with no background of its own that
+// hands paints and mouse input to the control.
+class GraphicSurface : public QWidget {
+public:
+    GraphicSurface(TGraphicControl* control, QWidget* parent)
+        : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const HDC dc = CreatePainterDC(&painter);
+        RunEventHandler([&] { control_->Perform(WM_PAINT, dc, 0); });
+        ReleasePainterDC(dc);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { Press(event, false); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Press(event, true); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const auto button = Button(event);
+        if (!button)
+            return;
+        const QPoint at = event->position().toPoint();
+        // Only the left button captures the mouse; another button's release away from the
+        // control does not reach it.
+        if (*button != mbLeft && !rect().contains(at))
+            return;
+        RunEventHandler(
+            [&] { control_->MouseRelease(*button, Shift(event), at.x(), at.y()); });
+    }
+
+private:
+    void Press(QMouseEvent* event, bool doubleClick) {
+        const auto button = Button(event);
+        if (!button)
+            return;
+        const QPoint at = event->position().toPoint();
+        RunEventHandler(
+            [&] { control_->MousePress(*button, Shift(event), at.x(), at.y(), doubleClick); });
+    }
+
+    static std::optional<TMouseButton> Button(const QMouseEvent* event) {
+        switch (event->button()) {
+        case Qt::LeftButton:
+            return mbLeft;
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    static TShiftState Shift(const QMouseEvent* event) {
+        TShiftState shift = 0;
+        const auto modifiers = event->modifiers();
+        const auto buttons = event->buttons() | event->button();
+        if (modifiers & Qt::ShiftModifier)
+            shift |= ssShift;
+        if (modifiers & Qt::AltModifier)
+            shift |= ssAlt;
+        if (modifiers & Qt::ControlModifier)
+            shift |= ssCtrl;
+        if (buttons & Qt::LeftButton)
+            shift |= ssLeft;
+        if (buttons & Qt::RightButton)
+            shift |= ssRight;
+        if (buttons & Qt::MiddleButton)
+            shift |= ssMiddle;
+        return shift;
+    }
+
+    TGraphicControl* control_;
+};
+
+TGraphicControl::TGraphicControl(QObject* owner) : TControl(owner) {}
+
+TGraphicControl::~TGraphicControl() {
+    delete surface_.data();
+}
+
+void TGraphicControl::Invalidate() {
+    if (surface_)
+        surface_->update();
+}
+
+void TGraphicControl::WndProc(TMessage& message) {
+    if (message.Msg != WM_PAINT) {
+        TControl::WndProc(message);
+        return;
+    }
+    if (!DeviceContextOf(static_cast<HDC>(message.WParam)))
+        return;
+    Canvas.SetHandle(static_cast<HDC>(message.WParam));
+    try {
+        Paint();
+    } catch (...) {
+        Canvas.SetHandle(0);
+        throw;
+    }
+    Canvas.SetHandle(0);
+}
+
+void TGraphicControl::PlacementChanged() {
+    if (!Parent()) {
+        delete surface_.data();
+        return;
+    }
+    if (!surface_)
+        surface_ = new GraphicSurface(this, Parent());
+    else if (surface_->parentWidget() != Parent())
+        surface_->setParent(Parent());
+    constexpr int largest = QWIDGETSIZE_MAX;
+    surface_->setGeometry(Left(), Top(), std::clamp(Width(), 0, largest),
+                          std::clamp(Height(), 0, largest));
+    surface_->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled());
+    surface_->setVisible(Visible());
+}
