@@ -1,6 +1,7 @@
 #include "platform/toolkit/graphic_control.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,8 +14,10 @@ public:
         : QWidget(parent), control_(control) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
+        // Only the part that needs it is painted, however large the control.
+        painter.setClipRegion(event->region());
         const HDC dc = CreatePainterDC(&painter);
         RunEventHandler([&] { control_->Perform(WM_PAINT, dc, 0); });
         ReleasePainterDC(dc);
