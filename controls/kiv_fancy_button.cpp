@@ -188,9 +188,9 @@ void TKivFancyButton::CreateShapeRegion() {
         break;
     case shRectangle: {
         const int d = Saturated(2LL * cornerRadius_);
-        shapeRegion_ = cornerRadius_ != 0 ? CreateRoundRectRgn(0, 0, w, h, d, d)
-                                          : CreateRectRgn(0, 0, Saturated(w - 1LL),
-                                                          Saturated(h - 1LL));
+        shapeRegion_ = cornerRadius_ != 0
+                           ? CreateRoundRectRgn(0, 0, w, h, d, d)
+                           : CreateRectRgn(0, 0, Saturated(w - 1LL), Saturated(h - 1LL));
         break;
     }
     }

@@ -50,8 +50,7 @@ int GlyphImageIndex(bool pressed, bool enabled, int glyphsNum) {
     return glyphsNum == 2 || glyphsNum == 3 ? 1 : 0;
 }
 
-void PlaceGlyphAndCaption(TBmpLayout layout, int W, int H, int IW, int GH, int S, int TW,
-                          int TH) {
+void PlaceGlyphAndCaption(TBmpLayout layout, int W, int H, int IW, int GH, int S, int TW, int TH) {
     // Wide enough to add up huge sizes without overflow.
     const long long w = W, h = H, iw = IW, gh = GH, s = S, tw = TW, th = TH;
     const long long acrossX = iw < w ? (w - iw) / 2 : 0;
@@ -129,7 +128,7 @@ void TKivFancyButton::DrawFrame() {
     const long long h = Height();
     for (int i = 0; i < rings; ++i) {
         Canvas.Brush.SetColor(FrameRingColor(frame, face, rings, i));
-        const long long radius = shape_ == shCapsule ? std::min(w, h) / 2 - i
+        const long long radius = shape_ == shCapsule     ? std::min(w, h) / 2 - i
                                  : shape_ == shRectangle ? 0LL + cornerRadius_ - i
                                                          : 0;
         HRGN ring = 0;
@@ -174,9 +173,9 @@ void TKivFancyButton::DrawCaption() {
 
     if (textStyle_ != txNone) {
         const int pressed = pressedLook_ ? 1 : 0;
-        const int offset = textStyle_ == txLowered    ? 1 + pressed
-                           : textStyle_ == txRaised   ? -1 + pressed
-                                                      : 2 + pressed;
+        const int offset = textStyle_ == txLowered  ? 1 + pressed
+                           : textStyle_ == txRaised ? -1 + pressed
+                                                    : 2 + pressed;
         Canvas.Font.SetColor(textStyle_ == txShadowed ? clBtnShadow : clBtnHighlight);
         TRect effect = r;
         OffsetRect(effect, offset, offset);

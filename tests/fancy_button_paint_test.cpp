@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr TColor Navy = 0x800000;      // red 0, green 0, blue 128
-constexpr TColor Stone = 0xC8D0D4;     // red 212, green 208, blue 200
+constexpr TColor Navy = 0x800000;  // red 0, green 0, blue 128
+constexpr TColor Stone = 0xC8D0D4; // red 212, green 208, blue 200
 
 TEST(FancyButtonPaintTest, RingColoursFollowAQuarterCircle) {
     const int example1[] = {128, 198, 223, 238, 248, 253};
@@ -212,7 +212,10 @@ TEST(FancyButtonPaintTest, TheStateChoosesTheImageOfTheStrip) {
     QImage strip(24, 8, QImage::Format_RGB32);
     for (int x = 0; x < 24; ++x)
         for (int y = 0; y < 8; ++y)
-            strip.setPixel(x, y, x < 8 ? qRgb(255, 0, 0) : x < 16 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
+            strip.setPixel(x, y,
+                           x < 8    ? qRgb(255, 0, 0)
+                           : x < 16 ? qRgb(0, 255, 0)
+                                    : qRgb(0, 0, 255));
     TBitmap glyph;
     glyph.SetImage(strip);
     button.SetGlyph(&glyph);
@@ -323,7 +326,8 @@ TEST(FancyButtonPaintTest, EveryShapeAndLookPaintsWithinItsBoxAndFreesItsRegions
             const TGdiCounts before = GdiCounts();
             const QImage image = host.Render();
             const TGdiCounts after = GdiCounts();
-            ButtonHost::Save(image, QString("shape_%1%2").arg(int(shape)).arg(pressed ? "_pressed" : ""));
+            ButtonHost::Save(image,
+                             QString("shape_%1%2").arg(int(shape)).arg(pressed ? "_pressed" : ""));
             EXPECT_EQ(after.RegionsMade - before.RegionsMade, 7);
             EXPECT_EQ(after.LiveRegions, before.LiveRegions);
             // The last column and row of the box stay the parent's, but for the inner
@@ -339,7 +343,10 @@ TEST(FancyButtonPaintTest, BadValuesPaintWithoutLeavingARegionOrABrushBehind) {
     const std::vector<std::function<void(TKivFancyButton&)>> setups = {
         [](TKivFancyButton& b) { b.SetBounds(0, 0, 0, 0); },
         [](TKivFancyButton& b) { b.SetBounds(0, 0, -50, -3); },
-        [](TKivFancyButton& b) { b.SetBounds(0, 0, 1, 1); b.SetFrameWidth(100); },
+        [](TKivFancyButton& b) {
+            b.SetBounds(0, 0, 1, 1);
+            b.SetFrameWidth(100);
+        },
         [](TKivFancyButton& b) { b.SetBounds(-INT_MAX, -5, INT_MAX, INT_MAX); },
         [](TKivFancyButton& b) {
             b.SetBounds(0, 0, 100000, 100000);
@@ -352,9 +359,18 @@ TEST(FancyButtonPaintTest, BadValuesPaintWithoutLeavingARegionOrABrushBehind) {
             b.SetShape(shCapsule);
             b.SetFrameWidth(100);
         },
-        [](TKivFancyButton& b) { b.SetGlyphsNum(255); b.SetGlyphSpace(INT_MAX); },
-        [&](TKivFancyButton& b) { b.SetCaption(longCaption); b.SetGlyphLayout(lyRight); },
-        [](TKivFancyButton& b) { b.SetCaption(QByteArray("a\0b&", 4)); b.SetTextStyle(txShadowed); },
+        [](TKivFancyButton& b) {
+            b.SetGlyphsNum(255);
+            b.SetGlyphSpace(INT_MAX);
+        },
+        [&](TKivFancyButton& b) {
+            b.SetCaption(longCaption);
+            b.SetGlyphLayout(lyRight);
+        },
+        [](TKivFancyButton& b) {
+            b.SetCaption(QByteArray("a\0b&", 4));
+            b.SetTextStyle(txShadowed);
+        },
         [](TKivFancyButton& b) {
             QImage huge(5000, 3000, QImage::Format_RGB32);
             huge.fill(Qt::red);

@@ -48,16 +48,16 @@ TEST(FancyButtonTest, FrameWidthAndCornerRadiusAreClampedAgainstTheSizeAtTheirWr
         int width, height, value, frameWidth, cornerRadius;
     };
     for (const Case c : {Case{97, 25, 2, 4, 3}, Case{97, 25, 20, 12, 20}, Case{97, 25, 9, 9, 9},
-                         Case{97, 25, 0, 4, 3}, Case{97, 25, 100, 12, 25},
-                         Case{10, 6, 0, 3, 3}, Case{10, 6, 5, 3, 5}, Case{10, 6, 100, 3, 6},
-                         Case{2, 2, 0, 1, 2}, Case{1, 1, 0, 0, 1}, Case{0, 5, 7, 0, 0},
-                         Case{-8, 25, 7, -4, -8}, Case{97, 25, INT_MIN, 4, 3},
-                         Case{97, 25, INT_MAX, 12, 25}}) {
+                         Case{97, 25, 0, 4, 3}, Case{97, 25, 100, 12, 25}, Case{10, 6, 0, 3, 3},
+                         Case{10, 6, 5, 3, 5}, Case{10, 6, 100, 3, 6}, Case{2, 2, 0, 1, 2},
+                         Case{1, 1, 0, 0, 1}, Case{0, 5, 7, 0, 0}, Case{-8, 25, 7, -4, -8},
+                         Case{97, 25, INT_MIN, 4, 3}, Case{97, 25, INT_MAX, 12, 25}}) {
         TKivFancyButton button(nullptr);
         button.SetBounds(0, 0, c.width, c.height);
         button.SetFrameWidth(c.value);
         button.SetCornerRadius(c.value);
-        EXPECT_EQ(button.FrameWidth(), c.frameWidth) << c.width << "x" << c.height << " " << c.value;
+        EXPECT_EQ(button.FrameWidth(), c.frameWidth)
+            << c.width << "x" << c.height << " " << c.value;
         EXPECT_EQ(button.CornerRadius(), c.cornerRadius)
             << c.width << "x" << c.height << " " << c.value;
     }
@@ -70,11 +70,11 @@ TEST(FancyButtonTest, FrameWidthAndCornerRadiusAreClampedAgainstTheSizeAtTheirWr
 
 TEST(FancyButtonTest, GlyphsNumStaysInOneToThreeAndGlyphSpaceIsNeverNegative) {
     TKivFancyButton button(nullptr);
-    for (const auto [value, stored] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {255, 3}}) {
+    for (const auto& [value, stored] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {255, 3}}) {
         button.SetGlyphsNum(static_cast<std::uint8_t>(value));
         EXPECT_EQ(button.GlyphsNum(), stored) << value;
     }
-    for (const auto [value, stored] : {std::pair{-5, 0}, {0, 0}, {7, 7}, {INT_MIN, 0}}) {
+    for (const auto& [value, stored] : {std::pair{-5, 0}, {0, 0}, {7, 7}, {INT_MIN, 0}}) {
         button.SetGlyphSpace(value);
         EXPECT_EQ(button.GlyphSpace(), stored) << value;
     }
@@ -110,8 +110,7 @@ TEST(FancyButtonTest, PlainWritersRepaintOnlyOnAChangeAndClampingWritersAlways) 
     EXPECT_EQ(repaintsOf([&] { button.SetCaption("&OK"); }), 0);
     // Changing the glyph in place neither repaints nor runs the writer's rule.
     button.SetTransparentColor(clNone);
-    EXPECT_EQ(repaintsOf([&] { button.Glyph()->SetImage(QImage(4, 4, QImage::Format_RGB32)); }),
-              0);
+    EXPECT_EQ(repaintsOf([&] { button.Glyph()->SetImage(QImage(4, 4, QImage::Format_RGB32)); }), 0);
     EXPECT_EQ(button.TransparentColor(), clNone);
 }
 

@@ -22,9 +22,8 @@ std::vector<std::string> Picture(HRGN region, int width, int height) {
 
 TEST(RegionTest, ARectangleCoversUpToRightAndBottomLessOne) {
     HRGN region = CreateRectRgn(2, 1, 6, 4);
-    EXPECT_EQ(Picture(region, 8, 5),
-              (std::vector<std::string>{"........", "..####..", "..####..", "..####..",
-                                        "........"}));
+    EXPECT_EQ(Picture(region, 8, 5), (std::vector<std::string>{"........", "..####..", "..####..",
+                                                               "..####..", "........"}));
     DeleteObject(region);
     // Corners given the other way round make the same rectangle.
     region = CreateRectRgn(6, 4, 2, 1);

@@ -64,8 +64,8 @@ void TCanvas::BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& s
         return;
     QImage part = bitmap.Image().copy(source.ToQRect()).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(color).rgb();
-    const QRgb fill = Brush.Style() == TBrushStyle::bsClear ? qRgba(0, 0, 0, 0)
-                                                             : ToQColor(Brush.Color()).rgb();
+    const QRgb fill =
+        Brush.Style() == TBrushStyle::bsClear ? qRgba(0, 0, 0, 0) : ToQColor(Brush.Color()).rgb();
     for (int y = 0; y < part.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
         for (int x = 0; x < part.width(); ++x)

@@ -76,8 +76,7 @@ std::optional<PaintTarget> Target(HDC dc, HRGN region, HBRUSH brush) {
     if (!context || !context->Painter || !shape || !color)
         return std::nullopt;
     const QRect area = ReachableArea(*context->Painter);
-    return PaintTarget{context->Painter, shape, ToColor(*color),
-                       std::max(shape->Top(), area.top()),
+    return PaintTarget{context->Painter, shape, ToColor(*color), std::max(shape->Top(), area.top()),
                        std::min(shape->Bottom(), area.bottom() + 1)};
 }
 
@@ -175,7 +174,8 @@ int DrawTextA(HDC dc, const char* text, int count, TRect* rect, UINT format) {
     for (const qsizetype at : marked) {
         // The marked character spans the bytes of its UTF-8 sequence.
         qsizetype end = at + 1;
-        while (end < shownBytes.size() && (static_cast<unsigned char>(shownBytes[end]) & 0xC0) == 0x80)
+        while (end < shownBytes.size() &&
+               (static_cast<unsigned char>(shownBytes[end]) & 0xC0) == 0x80)
             ++end;
         const int left = metrics.horizontalAdvance(oneLine(shownBytes.left(at)));
         const int right = metrics.horizontalAdvance(oneLine(shownBytes.left(end)));

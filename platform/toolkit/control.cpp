@@ -95,8 +95,7 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
         OnMouseUp(this, button, shift, x, y);
 }
 
-void TControl::MousePress(TMouseButton button, TShiftState shift, int x, int y,
-                          bool doubleClick) {
+void TControl::MousePress(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick) {
     // Without double clicks in the style, the second press of one is a plain press.
     if (doubleClick && (controlStyle_ & csDoubleClicks))
         shift |= ssDouble;

@@ -69,6 +69,7 @@ void InstallDialogCharOffer() {
     static bool installed = false;
     if (installed || !QCoreApplication::instance())
         return;
-    QCoreApplication::instance()->installEventFilter(new DialogCharFilter(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(
+        new DialogCharFilter(QCoreApplication::instance()));
     installed = true;
 }

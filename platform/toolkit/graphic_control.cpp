@@ -35,8 +35,7 @@ protected:
         // control does not reach it.
         if (*button != mbLeft && !rect().contains(at))
             return;
-        RunEventHandler(
-            [&] { control_->MouseRelease(*button, Shift(event), at.x(), at.y()); });
+        RunEventHandler([&] { control_->MouseRelease(*button, Shift(event), at.x(), at.y()); });
     }
 
 private:
