@@ -68,12 +68,17 @@ struct PaintTarget {
     int endRow = 0;
 };
 
-// What a region paint needs; nothing when any handle names nothing or the brush is hollow.
+// What a region paint needs, nothing when a handle names nothing. A hollow brush reaches no
+// row, so it paints nothing.
 std::optional<PaintTarget> Target(HDC dc, HRGN region, HBRUSH brush) {
     const TDeviceContext* context = DeviceContextOf(dc);
     const TRegion* shape = RegionOf(region);
+    if (!context || !context->Painter || !shape)
+        return std::nullopt;
+    if (brush == GetStockObject(NULL_BRUSH))
+        return PaintTarget{context->Painter, shape, QColor(), 0, 0};
     const auto color = BrushColorOf(brush);
-    if (!context || !context->Painter || !shape || !color)
+    if (!color)
         return std::nullopt;
     const QRect area = ReachableArea(*context->Painter);
     return PaintTarget{context->Painter, shape, ToColor(*color), std::max(shape->Top(), area.top()),
@@ -85,7 +90,7 @@ std::optional<PaintTarget> Target(HDC dc, HRGN region, HBRUSH brush) {
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
     const auto target = Target(dc, region, brush);
     if (!target)
-        return RegionOf(region) && DeviceContextOf(dc);
+        return false;
     RowPainter rows(*target->painter, target->color);
     const TRegion& shape = *target->region;
     for (int y = target->firstRow; y < target->endRow;) {
@@ -100,7 +105,7 @@ BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
     const auto target = Target(dc, region, brush);
     if (!target)
-        return RegionOf(region) && DeviceContextOf(dc);
+        return false;
     RowPainter rows(*target->painter, target->color);
     const TRegion& shape = *target->region;
     for (int y = target->firstRow; y < target->endRow;) {
