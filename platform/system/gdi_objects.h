@@ -17,7 +17,6 @@ using COLORREF = std::uint32_t;
 constexpr int ERROR = 0;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
-constexpr int COMPLEXREGION = 3;
 
 // Stock objects: never made, never deleted.
 constexpr int NULL_BRUSH = 5;

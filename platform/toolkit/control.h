@@ -61,7 +61,7 @@ public:
     void SetTop(int top) { SetBounds(left_, top, width_, height_); }
     void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
     void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
-    virtual void SetBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height);
     TRect ClientRect() const { return Rect(0, 0, width_, height_); }
 
     bool Visible() const { return visible_; }
@@ -74,7 +74,7 @@ public:
     void SetCaption(const QByteArray& caption);
 
     QWidget* Parent() const { return parent_; }
-    virtual void SetParent(QWidget* parent);
+    void SetParent(QWidget* parent);
 
     TControlStyle ControlStyle() const { return controlStyle_; }
     void SetControlStyle(TControlStyle style) { controlStyle_ = style; }
