@@ -70,7 +70,8 @@ TEST(FancyButtonTest, FrameWidthAndCornerRadiusAreClampedAgainstTheSizeAtTheirWr
 
 TEST(FancyButtonTest, GlyphsNumStaysInOneToThreeAndGlyphSpaceIsNeverNegative) {
     TKivFancyButton button(nullptr);
-    for (const auto& [value, stored] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {255, 3}}) {
+    for (const auto& [value, stored] :
+         {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {255, 3}}) {
         button.SetGlyphsNum(static_cast<std::uint8_t>(value));
         EXPECT_EQ(button.GlyphsNum(), stored) << value;
     }
