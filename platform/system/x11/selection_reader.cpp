@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <poll.h>
@@ -45,12 +46,16 @@ public:
         std::lock_guard guard(lock_);
         return settled_;
     }
+    void Adopt(bool hasText, const QByteArray& text);
+    void Refresh();
 
 private:
     enum class Step { Idle, Targets, Text, Pieces };
 
     void Run();
     bool Connect();
+    void Wake();
+    bool Woken();
     void Handle(XEvent& event);
     void Follow(Window owner, Time time);
     void Request(Atom target);
@@ -83,6 +88,9 @@ private:
     mutable std::mutex lock_;
     Reading latest_;
     bool settled_ = false;
+    bool adopted_ = false;
+    bool refresh_ = false;
+    bool stopping_ = false;
 };
 
 SelectionReader::Worker::Worker() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -90,11 +98,56 @@ SelectionReader::Worker::Worker() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)
 }
 
 SelectionReader::Worker::~Worker() {
-    const std::uint64_t one = 1;
-    if (write(wake_, &one, sizeof one) < 0)
-        std::perror("norvane: cannot stop the clipboard reader");
+    {
+        std::lock_guard guard(lock_);
+        stopping_ = true;
+    }
+    Wake();
     thread_.join();
     close(wake_);
+}
+
+void SelectionReader::Worker::Adopt(bool hasText, const QByteArray& text) {
+    Reading previous;
+    {
+        std::lock_guard guard(lock_);
+        previous = std::move(latest_);
+        latest_ = Reading{previous.generation + 1, hasText, text};
+        settled_ = true;
+        adopted_ = true;
+    }
+}
+
+void SelectionReader::Worker::Refresh() {
+    {
+        std::lock_guard guard(lock_);
+        adopted_ = false;
+        refresh_ = true;
+    }
+    Wake();
+}
+
+void SelectionReader::Worker::Wake() {
+    const std::uint64_t one = 1;
+    if (write(wake_, &one, sizeof one) < 0)
+        std::perror("norvane: cannot wake the clipboard reader");
+}
+
+// Handles a wake-up; false when the reader is to stop.
+bool SelectionReader::Worker::Woken() {
+    std::uint64_t count = 0;
+    if (read(wake_, &count, sizeof count) < 0)
+        return true;
+    bool refresh = false;
+    {
+        std::lock_guard guard(lock_);
+        if (stopping_)
+            return false;
+        refresh = std::exchange(refresh_, false);
+    }
+    if (refresh)
+        Follow(XGetSelectionOwner(display_, clipboard_), CurrentTime);
+    return true;
 }
 
 void SelectionReader::Worker::Run() {
@@ -119,7 +172,7 @@ void SelectionReader::Worker::Run() {
         }
         pollfd watched[] = {{ConnectionNumber(display_), POLLIN, 0}, {wake_, POLLIN, 0}};
         poll(watched, 2, timeout);
-        if (watched[1].revents != 0)
+        if (watched[1].revents != 0 && !Woken())
             break;
         if (step_ != Step::Idle && Clock::now() >= deadline_)
             Finish(false, {});
@@ -170,16 +223,20 @@ void SelectionReader::Worker::Handle(XEvent& event) {
     }
 }
 
-// A new owner: whatever was being read from the previous one is dropped.
+// A new owner: whatever was being read from the previous one is dropped. While this program
+// owns the clipboard its own text stands; a Refresh follows the owner once it no longer does.
 void SelectionReader::Worker::Follow(Window owner, Time time) {
     incoming_.clear();
+    step_ = Step::Idle;
+    {
+        std::lock_guard guard(lock_);
+        if (adopted_)
+            return;
+        settled_ = owner == None;
+    }
     if (owner == None) {
         Finish(false, {});
         return;
-    }
-    {
-        std::lock_guard guard(lock_);
-        settled_ = false;
     }
     time_ = time;
     XDeleteProperty(display_, window_, property_);
@@ -308,6 +365,8 @@ void SelectionReader::Worker::Finish(bool hasText, QByteArray text) {
     Reading previous;
     {
         std::lock_guard guard(lock_);
+        if (adopted_)
+            return;
         previous = std::move(latest_);
         latest_ = Reading{previous.generation + 1, hasText, std::move(text)};
         settled_ = true;
@@ -325,4 +384,12 @@ SelectionReader::Reading SelectionReader::Latest() const {
 
 bool SelectionReader::Settled() const {
     return worker_->Settled();
+}
+
+void SelectionReader::Adopt(bool hasText, const QByteArray& text) {
+    worker_->Adopt(hasText, text);
+}
+
+void SelectionReader::Refresh() {
+    worker_->Refresh();
 }

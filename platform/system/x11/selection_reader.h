@@ -30,6 +30,12 @@ public:
     // True once the latest owner's text has been read or given up on.
     bool Settled() const;
 
+    // This program now owns the clipboard with this text: the reader takes it as the latest
+    // reading and leaves the clipboard alone, rather than reading it back through the server.
+    void Adopt(bool hasText, const QByteArray& text);
+    // This program no longer owns the clipboard: the reader follows its owner again.
+    void Refresh();
+
 private:
     class Worker;
     std::unique_ptr<Worker> worker_;

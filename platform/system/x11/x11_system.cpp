@@ -14,8 +14,9 @@ QString MimeTypeOf(UINT format) {
 }
 } // namespace
 
-// Runs after the QApplication may be gone: it touches no Qt object.
+// May run after the QApplication is gone: it touches no Qt object.
 X11System::~X11System() {
+    QObject::disconnect(dropped_);
     FreeContent();
     GlobalFree(foreignBlock_);
 }
@@ -115,16 +116,24 @@ std::vector<UINT> X11System::Formats() {
     return formats;
 }
 
+// Qt deletes the data it serves once another owner takes the clipboard; the reader then
+// follows that owner.
 void X11System::Publish() {
     auto* data = new QMimeData;
+    bool hasText = false;
     for (const Format& f : content_) {
-        if (f.format == CF_TEXT)
+        if (f.format == CF_TEXT) {
             data->setData(QStringLiteral("text/plain"), GlobalText(f.data));
-        else
+            hasText = true;
+        } else {
             data->setData(MimeTypeOf(f.format), GlobalBytes(f.data));
+        }
     }
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    reader_.Adopt(hasText, data->data(QStringLiteral("text/plain")));
+    QObject::disconnect(dropped_);
+    dropped_ = QObject::connect(data, &QObject::destroyed, [this] { reader_.Refresh(); });
     published_ = data;
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
 void X11System::FreeContent() {

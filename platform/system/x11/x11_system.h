@@ -50,6 +50,7 @@ private:
     // What this program put, and the Qt data serving it while this program owns the clipboard.
     std::vector<Format> content_;
     QPointer<QMimeData> published_;
+    QMetaObject::Connection dropped_;
     bool open_ = false;
     bool changed_ = false;
     // The block handed out for another program's text; it lives as long as that text.
