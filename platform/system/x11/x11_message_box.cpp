@@ -1,5 +1,6 @@
 #include "platform/system/x11/x11_system.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -18,8 +19,9 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }
 } // namespace
 
-// exec() runs the box's own loop, so the program's timers go on firing behind it.
+// exec() runs the box's own loop, so the program's timers go on firing behind it. Over the
+// active window, so that a window kept on top does not hide it.
 void X11System::MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok);
+    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

@@ -14,6 +14,11 @@ QString MimeTypeOf(UINT format) {
 }
 } // namespace
 
+// The block table is made first, so that it outlives a backend destroyed at exit.
+X11System::X11System() {
+    GlobalData(0);
+}
+
 // May run after the QApplication is gone: it touches no Qt object.
 X11System::~X11System() {
     QObject::disconnect(dropped_);

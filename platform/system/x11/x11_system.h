@@ -14,7 +14,7 @@
 // SelectionReader off the GUI thread. Make it after the QApplication, on the xcb platform.
 class X11System : public SystemBackend {
 public:
-    X11System() = default;
+    X11System();
     ~X11System() override;
     X11System(const X11System&) = delete;
     X11System& operator=(const X11System&) = delete;

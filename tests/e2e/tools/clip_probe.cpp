@@ -6,6 +6,9 @@
 //   clip_probe watch REPORT STOP   reads at a tick every 50 ms while a 10 ms timer runs, and
 //                                  reports each new text, each settling and the timings until
 //                                  the file STOP exists
+//   clip_probe box CAPTION TEXT REPORT
+//                                  shows the backend's message box while a 50 ms timer writes
+//                                  "tick" lines to REPORT; writes "closed" once it returns
 #include "clipboard/klip.h"
 #include "platform/system/memory.h"
 #include "platform/system/x11/x11_system.h"
@@ -125,8 +128,26 @@ int Watch(const QString& reportPath, const QString& stopPath) {
     return 0;
 }
 
+int Box(const QString& caption, const QString& text, const QString& reportPath) {
+    std::FILE* report = std::fopen(reportPath.toLocal8Bit().constData(), "w");
+    if (!report)
+        return 2;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [report] {
+        std::fputs("tick\n", report);
+        std::fflush(report);
+    });
+    tick.start(50);
+    CurrentSystem().MessageBoxOk(caption, text, MessageIcon::Error);
+    std::fputs("closed\n", report);
+    std::fclose(report);
+    return 0;
+}
+
 int Usage() {
-    std::fputs("usage: clip_probe read OUT | write IN | copy | watch REPORT STOP\n", stderr);
+    std::fputs("usage: clip_probe read OUT | write IN | copy | watch REPORT STOP | box CAPTION "
+               "TEXT REPORT\n",
+               stderr);
     return 64;
 }
 
@@ -146,6 +167,8 @@ int main(int argc, char** argv) {
         result = WaitSettled() ? Write(ClipInstance()->ReadText()) : 2;
     } else if (args.size() == 3 && args[0] == "watch") {
         result = Watch(args[1], args[2]);
+    } else if (args.size() == 4 && args[0] == "box") {
+        result = Box(args[1], args[2], args[3]);
     } else {
         result = Usage();
     }
