@@ -15,13 +15,14 @@ stop_owner() {
 trap 'stop_owner; rm -rf "$WORK"' EXIT
 
 clipboard_is_empty() { ! clipboard_out -t TARGETS >/dev/null 2>&1; }
-clipboard_is_owned() { clipboard_out -t TARGETS >/dev/null 2>&1; }
+# xclip offers its one target beside TARGETS.
+xclip_offers() { [ "$(clipboard_out -t TARGETS 2>/dev/null)" = "$(printf 'TARGETS\n%s' "$1")" ]; }
 
 # xclip owns the clipboard with a file's bytes, offered under one target.
 own_with_xclip() {
     xclip -quiet -selection clipboard -t "$2" -i "$1" >/dev/null 2>&1 &
     OWNER_PID=$!
-    wait_until 5 clipboard_is_owned || fail "xclip did not take the clipboard"
+    wait_until 5 xclip_offers "$2" || fail "xclip did not take the clipboard"
 }
 
 # Each case: a name, the target xclip offers, the bytes it holds; the file NAME.want is what

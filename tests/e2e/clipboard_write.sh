@@ -54,7 +54,8 @@ serve_and_read_back nul_inside write "$WORK/nul_inside"
 # Another program's bytes that are not UTF-8, read and written back: unchanged.
 xclip -quiet -selection clipboard -t UTF8_STRING -i "$WORK/not_utf8" >/dev/null 2>&1 &
 PIDS+=($!)
-wait_until 5 clipboard_out -t TARGETS >/dev/null 2>&1 || fail "xclip did not take the clipboard"
+xclip_offers() { [ "$(clipboard_out -t TARGETS 2>/dev/null)" = "$(printf 'TARGETS\nUTF8_STRING')" ]; }
+wait_until 5 xclip_offers || fail "xclip did not take the clipboard"
 serve_and_read_back round_trip copy
 cmp -s "$WORK/not_utf8" "$WORK/round_trip.got" || fail "round_trip: the bytes changed on the way"
 echo "clipboard_write: every text written came back byte for byte"

@@ -65,13 +65,15 @@ private:
     bool Take(Property& property);
     QByteArray Decoded(const QByteArray& bytes, Atom type) const;
     void Finish(bool hasText, QByteArray text);
+    void DropRequestor();
 
     int wake_ = -1;
     std::thread thread_;
 
     // Used by the thread only.
     Display* display_ = nullptr;
-    Window window_ = 0;
+    Window window_ = 0;    // hears of every new owner
+    Window requestor_ = 0; // receives one owner's answers; a new one for every owner
     Atom clipboard_ = 0;
     Atom targets_ = 0;
     Atom utf8_ = 0;
@@ -177,6 +179,7 @@ void SelectionReader::Worker::Run() {
         if (step_ != Step::Idle && Clock::now() >= deadline_)
             Finish(false, {});
     }
+    DropRequestor();
     XDestroyWindow(display_, window_);
     XCloseDisplay(display_);
 }
@@ -190,7 +193,6 @@ bool SelectionReader::Worker::Connect() {
         !XFixesQueryVersion(display_, &major, &minor))
         return false;
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, window_, PropertyChangeMask);
     char clipboardName[] = "CLIPBOARD";
     char targetsName[] = "TARGETS";
     char utf8Name[] = "UTF8_STRING";
@@ -223,11 +225,14 @@ void SelectionReader::Worker::Handle(XEvent& event) {
     }
 }
 
-// A new owner: whatever was being read from the previous one is dropped. While this program
-// owns the clipboard its own text stands; a Refresh follows the owner once it no longer does.
+// A new owner: whatever was being read from the previous one is dropped, with the window that
+// received it, so that a late answer or piece of the previous owner cannot mix in. While this
+// program owns the clipboard its own text stands; a Refresh follows the owner once it no
+// longer does.
 void SelectionReader::Worker::Follow(Window owner, Time time) {
     incoming_.clear();
     step_ = Step::Idle;
+    DropRequestor();
     {
         std::lock_guard guard(lock_);
         if (adopted_)
@@ -239,14 +244,15 @@ void SelectionReader::Worker::Follow(Window owner, Time time) {
         return;
     }
     time_ = time;
-    XDeleteProperty(display_, window_, property_);
+    requestor_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display_, requestor_, PropertyChangeMask);
     step_ = Step::Targets;
     Request(targets_);
 }
 
 void SelectionReader::Worker::Request(Atom target) {
     target_ = target;
-    XConvertSelection(display_, clipboard_, target, property_, window_, time_);
+    XConvertSelection(display_, clipboard_, target, property_, requestor_, time_);
     XFlush(display_);
     deadline_ = Clock::now() + Bound;
 }
@@ -254,10 +260,8 @@ void SelectionReader::Worker::Request(Atom target) {
 void SelectionReader::Worker::Answered(const XSelectionEvent& answer) {
     if (step_ != Step::Targets && step_ != Step::Text)
         return;
-    // A late answer to a request made for an earlier owner is not this owner's.
-    const bool stale = answer.time != time_ && answer.time != CurrentTime && time_ != CurrentTime;
-    if (answer.requestor != window_ || answer.selection != clipboard_ || answer.target != target_ ||
-        stale)
+    if (answer.requestor != requestor_ || answer.selection != clipboard_ ||
+        answer.target != target_)
         return;
     if (answer.property == None) {
         // An owner without TARGETS may still give text; UTF8_STRING comes before STRING.
@@ -307,7 +311,7 @@ void SelectionReader::Worker::ChooseTarget(const Property& targets) {
 }
 
 void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
-    if (step_ != Step::Pieces || change.window != window_ || change.atom != property_ ||
+    if (step_ != Step::Pieces || change.window != requestor_ || change.atom != property_ ||
         change.state != PropertyNewValue)
         return;
     Property piece;
@@ -333,7 +337,7 @@ bool SelectionReader::Worker::Take(Property& property) {
         unsigned long count = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, window_, property_, offset, PropertyPiece, False,
+        if (XGetWindowProperty(display_, requestor_, property_, offset, PropertyPiece, False,
                                AnyPropertyType, &type, &format, &count, &after, &data) != Success)
             return false;
         const std::size_t itemSize =
@@ -348,7 +352,7 @@ bool SelectionReader::Worker::Take(Property& property) {
             break;
         offset += static_cast<long>(count * static_cast<unsigned long>(format / 8) / 4);
     }
-    XDeleteProperty(display_, window_, property_);
+    XDeleteProperty(display_, requestor_, property_);
     return true;
 }
 
@@ -362,6 +366,7 @@ QByteArray SelectionReader::Worker::Decoded(const QByteArray& bytes, Atom type) 
 void SelectionReader::Worker::Finish(bool hasText, QByteArray text) {
     step_ = Step::Idle;
     incoming_.clear();
+    DropRequestor();
     Reading previous;
     {
         std::lock_guard guard(lock_);
@@ -372,6 +377,12 @@ void SelectionReader::Worker::Finish(bool hasText, QByteArray text) {
         settled_ = true;
     }
     // The old text, possibly large, is released outside the lock.
+}
+
+void SelectionReader::Worker::DropRequestor() {
+    if (requestor_ != 0)
+        XDestroyWindow(display_, requestor_);
+    requestor_ = 0;
 }
 
 SelectionReader::SelectionReader() : worker_(std::make_unique<Worker>()) {}
