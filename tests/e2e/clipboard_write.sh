@@ -16,12 +16,13 @@ probe_owns() { grep -q '^owned$' "$WORK/probe.out"; }
 probe_running() { kill -0 "$PROBE_PID" 2>/dev/null; }
 
 # The probe puts the text (or copies the clipboard's) and serves it until another program
-# takes the clipboard; xclip then reads what it serves.
+# takes the clipboard; xclip reads what it serves meanwhile. The probe then reads the new
+# owner's text: once it no longer owns the clipboard, it follows other owners again.
 serve_and_read_back() {
     local name=$1
     shift
     : >"$WORK/probe.out"
-    "$E2E_TOOLS/clip_probe" "$@" >"$WORK/probe.out" &
+    "$E2E_TOOLS/clip_probe" "$@" "$WORK/$name.after" >"$WORK/probe.out" &
     PROBE_PID=$!
     PIDS+=("$PROBE_PID")
     wait_until 5 probe_owns || fail "$name: the probe did not take the clipboard"
@@ -30,6 +31,7 @@ serve_and_read_back() {
     printf 'next' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     PIDS+=($!)
     wait "$PROBE_PID" || fail "$name: the probe failed ($?)"
+    [ "$(cat "$WORK/$name.after")" = next ] || fail "$name: the next owner's text was not read"
     kill "${PIDS[-1]}" 2>/dev/null || true
     wait "${PIDS[-1]}" 2>/dev/null || true
 }

@@ -125,6 +125,7 @@ void SelectionReader::Worker::Refresh() {
         std::lock_guard guard(lock_);
         adopted_ = false;
         refresh_ = true;
+        settled_ = false;
     }
     Wake();
 }

@@ -1,8 +1,9 @@
 // Drives the real X11 clipboard backend for the end-to-end scripts:
 //   clip_probe read OUT            ReadText of the current clipboard, bytes into OUT
-//   clip_probe write IN            puts IN's bytes as the clipboard's text, serves them until
-//                                  another program takes the clipboard; prints "owned" first
-//   clip_probe copy                reads the clipboard's text and writes it back, as write does
+//   clip_probe write IN AFTER      puts IN's bytes as the clipboard's text, serves them until
+//                                  another program takes the clipboard, then reads that
+//                                  program's text into AFTER; prints "owned" once it owns
+//   clip_probe copy AFTER          reads the clipboard's text and writes it back, as write does
 //   clip_probe watch REPORT STOP   reads at a tick every 50 ms while a 10 ms timer runs, and
 //                                  reports each new text, each settling and the timings until
 //                                  the file STOP exists
@@ -57,7 +58,7 @@ int Read(const QString& path) {
 
 // Puts the text through the backend the way the program's clipboard object does, checks that
 // it reads back unchanged from what this program owns, then serves it.
-int Write(const QByteArray& bytes) {
+int Write(const QByteArray& bytes, const QString& afterPath) {
     OpenClipboard(0);
     EmptyClipboard();
     SetClipboardData(CF_TEXT, GlobalAllocBytes(bytes));
@@ -76,7 +77,8 @@ int Write(const QByteArray& bytes) {
     });
     lost.start(50);
     QTimer::singleShot(ServeTimeoutMs, [] { QCoreApplication::exit(4); });
-    return QCoreApplication::exec();
+    const int served = QCoreApplication::exec();
+    return served != 0 ? served : Read(afterPath);
 }
 
 int Watch(const QString& reportPath, const QString& stopPath) {
@@ -161,11 +163,11 @@ int main(int argc, char** argv) {
     int result = 0;
     if (args.size() == 2 && args[0] == "read") {
         result = Read(args[1]);
-    } else if (args.size() == 2 && args[0] == "write") {
+    } else if (args.size() == 3 && args[0] == "write") {
         QFile in(args[1]);
-        result = in.open(QIODevice::ReadOnly) ? Write(in.readAll()) : 2;
-    } else if (args.size() == 1 && args[0] == "copy") {
-        result = WaitSettled() ? Write(ClipInstance()->ReadText()) : 2;
+        result = in.open(QIODevice::ReadOnly) ? Write(in.readAll(), args[2]) : 2;
+    } else if (args.size() == 2 && args[0] == "copy") {
+        result = WaitSettled() ? Write(ClipInstance()->ReadText(), args[1]) : 2;
     } else if (args.size() == 3 && args[0] == "watch") {
         result = Watch(args[1], args[2]);
     } else if (args.size() == 4 && args[0] == "box") {
