@@ -32,6 +32,8 @@ serve_and_read_back() {
     PIDS+=($!)
     wait "$PROBE_PID" || fail "$name: the probe failed ($?)"
     [ "$(cat "$WORK/$name.after")" = next ] || fail "$name: the next owner's text was not read"
+    # Reading it left that owner well.
+    [ "$(clipboard_out)" = next ] || fail "$name: the next owner no longer serves its text"
     kill "${PIDS[-1]}" 2>/dev/null || true
     wait "${PIDS[-1]}" 2>/dev/null || true
 }

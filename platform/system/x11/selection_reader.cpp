@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -24,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 // Largest piece of a property fetched per request, in 32-bit units.
 constexpr long PropertyPiece = 1L << 20;
+constexpr std::size_t KeptAbandoned = 16;
 
 struct Property {
     Atom type = 0;
@@ -65,7 +67,7 @@ private:
     bool Take(Property& property);
     QByteArray Decoded(const QByteArray& bytes, Atom type) const;
     void Finish(bool hasText, QByteArray text);
-    void DropRequestor();
+    void Abandon();
 
     int wake_ = -1;
     std::thread thread_;
@@ -73,7 +75,10 @@ private:
     // Used by the thread only.
     Display* display_ = nullptr;
     Window window_ = 0;    // hears of every new owner
-    Window requestor_ = 0; // receives one owner's answers; a new one for every owner
+    Window requestor_ = 0; // receives the answers of the owner being read
+    // Windows of transfers given up on: an owner may still answer into them, and many owners
+    // die of an error when the window they answer to is gone, so they are kept a while.
+    std::deque<Window> abandoned_;
     Atom clipboard_ = 0;
     Atom targets_ = 0;
     Atom utf8_ = 0;
@@ -177,10 +182,13 @@ void SelectionReader::Worker::Run() {
         poll(watched, 2, timeout);
         if (watched[1].revents != 0 && !Woken())
             break;
-        if (step_ != Step::Idle && Clock::now() >= deadline_)
+        if (step_ != Step::Idle && Clock::now() >= deadline_) {
+            Abandon();
             Finish(false, {});
+        }
     }
-    DropRequestor();
+    for (const Window w : abandoned_)
+        XDestroyWindow(display_, w);
     XDestroyWindow(display_, window_);
     XCloseDisplay(display_);
 }
@@ -232,12 +240,14 @@ void SelectionReader::Worker::Handle(XEvent& event) {
 // longer does.
 void SelectionReader::Worker::Follow(Window owner, Time time) {
     incoming_.clear();
+    if (step_ != Step::Idle)
+        Abandon();
     step_ = Step::Idle;
-    DropRequestor();
     {
         std::lock_guard guard(lock_);
         if (adopted_)
             return;
+        refresh_ = false;
         settled_ = owner == None;
     }
     if (owner == None) {
@@ -245,8 +255,11 @@ void SelectionReader::Worker::Follow(Window owner, Time time) {
         return;
     }
     time_ = time;
-    requestor_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, requestor_, PropertyChangeMask);
+    if (requestor_ == 0) {
+        requestor_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display_, requestor_, PropertyChangeMask);
+    }
     step_ = Step::Targets;
     Request(targets_);
 }
@@ -317,6 +330,7 @@ void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
         return;
     Property piece;
     if (!Take(piece) || (piece.format != 8 && !piece.bytes.isEmpty())) {
+        Abandon(); // the owner goes on sending pieces
         Finish(false, {});
         return;
     }
@@ -367,7 +381,6 @@ QByteArray SelectionReader::Worker::Decoded(const QByteArray& bytes, Atom type) 
 void SelectionReader::Worker::Finish(bool hasText, QByteArray text) {
     step_ = Step::Idle;
     incoming_.clear();
-    DropRequestor();
     Reading previous;
     {
         std::lock_guard guard(lock_);
@@ -380,10 +393,15 @@ void SelectionReader::Worker::Finish(bool hasText, QByteArray text) {
     // The old text, possibly large, is released outside the lock.
 }
 
-void SelectionReader::Worker::DropRequestor() {
-    if (requestor_ != 0)
-        XDestroyWindow(display_, requestor_);
+void SelectionReader::Worker::Abandon() {
+    if (requestor_ == 0)
+        return;
+    abandoned_.push_back(requestor_);
     requestor_ = 0;
+    if (abandoned_.size() > KeptAbandoned) {
+        XDestroyWindow(display_, abandoned_.front());
+        abandoned_.pop_front();
+    }
 }
 
 SelectionReader::SelectionReader() : worker_(std::make_unique<Worker>()) {}
