@@ -234,8 +234,8 @@ void SelectionReader::Worker::Handle(XEvent& event) {
     }
 }
 
-// A new owner: whatever was being read from the previous one is dropped, with the window that
-// received it, so that a late answer or piece of the previous owner cannot mix in. While this
+// A new owner: whatever was being read from the previous one is dropped, and its window set
+// aside, so that a late answer or piece of the previous owner cannot mix in. While this
 // program owns the clipboard its own text stands; a Refresh follows the owner once it no
 // longer does.
 void SelectionReader::Worker::Follow(Window owner, Time time) {
