@@ -19,7 +19,7 @@ X11System::X11System() {
     GlobalData(0);
 }
 
-// May run after the QApplication is gone: it touches no Qt object.
+// May run after the QApplication is gone, so it leaves Qt's clipboard alone.
 X11System::~X11System() {
     QObject::disconnect(dropped_);
     FreeContent();
