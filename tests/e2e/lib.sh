@@ -26,3 +26,14 @@ clipboard_in() {
     XCLIP_PID=$!
     sleep 0.2
 }
+
+# Runs a command every 20 ms until it succeeds; fails after the given number of seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    local end=$(($(date +%s%N) + seconds * 1000000000))
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$end" ] || return 1
+        sleep 0.02
+    done
+}

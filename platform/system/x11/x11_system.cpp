@@ -1,0 +1,148 @@
+#include "platform/system/x11/x11_system.h"
+
+#include "platform/system/memory.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace {
+// Formats other than text are carried under private types; no other program reads them.
+QString MimeTypeOf(UINT format) {
+    return QStringLiteral("application/x-norvane-clipboard-format-%1").arg(format);
+}
+} // namespace
+
+// The block table is made first, so that it outlives a backend destroyed at exit.
+X11System::X11System() {
+    GlobalData(0);
+}
+
+// May run after the QApplication is gone, so it leaves Qt's clipboard alone.
+X11System::~X11System() {
+    QObject::disconnect(dropped_);
+    FreeContent();
+    GlobalFree(foreignBlock_);
+}
+
+BOOL X11System::OpenClipboard(HWND) {
+    if (open_)
+        return 0;
+    open_ = true;
+    changed_ = false;
+    // Qt drops the data it served once another owner takes the clipboard.
+    if (!published_)
+        FreeContent();
+    return 1;
+}
+
+BOOL X11System::CloseClipboard() {
+    if (!open_)
+        return 0;
+    open_ = false;
+    if (changed_)
+        Publish();
+    changed_ = false;
+    return 1;
+}
+
+BOOL X11System::EmptyClipboard() {
+    if (!open_)
+        return 0;
+    FreeContent();
+    changed_ = true;
+    return 1;
+}
+
+HANDLE X11System::GetClipboardData(UINT format) {
+    if (!open_)
+        return 0;
+    if (HoldsOwnContent()) {
+        const auto found = std::find_if(content_.begin(), content_.end(),
+                                        [format](const Format& f) { return f.format == format; });
+        return found == content_.end() ? 0 : found->data;
+    }
+    return format == CF_TEXT ? ForeignText() : 0;
+}
+
+HANDLE X11System::SetClipboardData(UINT format, HANDLE data) {
+    if (!open_)
+        return 0;
+    const auto found = std::find_if(content_.begin(), content_.end(),
+                                    [format](const Format& f) { return f.format == format; });
+    if (found == content_.end()) {
+        content_.push_back({format, data});
+    } else if (found->data != data) {
+        GlobalFree(found->data);
+        found->data = data;
+    }
+    changed_ = true;
+    return data;
+}
+
+UINT X11System::EnumClipboardFormats(UINT format) {
+    if (!open_)
+        return 0;
+    const std::vector<UINT> formats = Formats();
+    if (format == 0)
+        return formats.empty() ? 0 : formats.front();
+    const auto found = std::find(formats.begin(), formats.end(), format);
+    if (found == formats.end() || found + 1 == formats.end())
+        return 0;
+    return *(found + 1);
+}
+
+// This period's writes, or what this program put while Qt still serves it; no X round trip.
+bool X11System::HoldsOwnContent() const {
+    return changed_ || (published_ && QGuiApplication::clipboard()->ownsClipboard());
+}
+
+// The reader's latest text; the block is made once per new text, so an unchanged text costs
+// a lock and a shared copy whatever its size.
+HANDLE X11System::ForeignText() {
+    SelectionReader::Reading reading = reader_.Latest();
+    if (reading.generation != foreignGeneration_) {
+        GlobalFree(foreignBlock_);
+        foreignBlock_ = reading.hasText ? GlobalAllocBytes(reading.text) : 0;
+        foreignGeneration_ = reading.generation;
+    }
+    return foreignBlock_;
+}
+
+std::vector<UINT> X11System::Formats() {
+    std::vector<UINT> formats;
+    if (HoldsOwnContent()) {
+        for (const Format& f : content_)
+            formats.push_back(f.format);
+    } else if (ForeignText() != 0) {
+        formats.push_back(CF_TEXT);
+    }
+    return formats;
+}
+
+// Qt deletes the data it serves once another owner takes the clipboard; the reader then
+// follows that owner.
+void X11System::Publish() {
+    auto* data = new QMimeData;
+    bool hasText = false;
+    for (const Format& f : content_) {
+        if (f.format == CF_TEXT) {
+            data->setData(QStringLiteral("text/plain"), GlobalText(f.data));
+            hasText = true;
+        } else {
+            data->setData(MimeTypeOf(f.format), GlobalBytes(f.data));
+        }
+    }
+    reader_.Adopt(hasText, data->data(QStringLiteral("text/plain")));
+    QObject::disconnect(dropped_);
+    dropped_ = QObject::connect(data, &QObject::destroyed, [this] { reader_.Refresh(); });
+    published_ = data;
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void X11System::FreeContent() {
+    for (const Format& f : content_)
+        GlobalFree(f.data);
+    content_.clear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/system/system.h"
+#include "platform/system/x11/selection_reader.h"
+
+#include <QMimeData>
+#include <QPointer>
+
+#include <cstdint>
+#include <vector>
+
+// The real desktop. The clipboard is the X11 CLIPBOARD selection: what this program puts goes
+// out through Qt, which serves it unchanged; what other programs own is read by a
+// SelectionReader off the GUI thread. Make it after the QApplication, on the xcb platform.
+class X11System : public SystemBackend {
+public:
+    X11System();
+    ~X11System() override;
+    X11System(const X11System&) = delete;
+    X11System& operator=(const X11System&) = delete;
+
+    // No other program can hold an X11 clipboard open: an open fails only while this
+    // program has it open already.
+    BOOL OpenClipboard(HWND owner) override;
+    // Formats put since the open go out together, as one clipboard content.
+    BOOL CloseClipboard() override;
+    BOOL EmptyClipboard() override;
+    HANDLE GetClipboardData(UINT format) override;
+    HANDLE SetClipboardData(UINT format, HANDLE data) override;
+    UINT EnumClipboardFormats(UINT format) override;
+
+    void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
+
+    // True once the text of the clipboard's latest owner has been read or given up on.
+    bool SelectionSettled() const { return reader_.Settled(); }
+
+private:
+    struct Format {
+        UINT format;
+        HANDLE data;
+    };
+
+    bool HoldsOwnContent() const;
+    HANDLE ForeignText();
+    std::vector<UINT> Formats();
+    void Publish();
+    void FreeContent();
+
+    SelectionReader reader_;
+    // What this program put, and the Qt data serving it while this program owns the clipboard.
+    std::vector<Format> content_;
+    QPointer<QMimeData> published_;
+    QMetaObject::Connection dropped_;
+    bool open_ = false;
+    bool changed_ = false;
+    // The block handed out for another program's text; it lives as long as that text.
+    HANDLE foreignBlock_ = 0;
+    std::uint64_t foreignGeneration_ = 0;
+};
