@@ -2,9 +2,10 @@
 
 #include "platform/system/system.h"
 #include "platform/toolkit/exceptions.h"
+#include "platform/toolkit/form.h"
 #include "platform/toolkit/window_handles.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 TApplication* Application = nullptr;
@@ -23,6 +24,7 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
+    DestroyForms();
     if (handle_)
         DeallocateHWnd(handle_);
     if (Application == this) {
@@ -73,4 +75,29 @@ void TApplication::HandleException(std::exception_ptr error) {
         message = QString::fromUtf8(e.what());
     }
     CurrentSystem().MessageBoxOk(Title(), ErrorBoxText(message), MessageIcon::Error);
+}
+
+void TApplication::AdoptForm(TForm* form) {
+    forms_.emplace_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+    form->DoCreate();
+}
+
+void TApplication::Run() {
+    if (!mainForm_)
+        return;
+    QApplication::setQuitOnLastWindowClosed(false);
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    QCoreApplication::quit();
+}
+
+void TApplication::DestroyForms() {
+    mainForm_ = nullptr;
+    while (!forms_.empty())
+        forms_.pop_back();
 }

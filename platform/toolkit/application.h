@@ -5,6 +5,10 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
+#include <vector>
+
+class TForm;
 
 // The application object: its window handle, its title, and the one dispatch point
 // through which every event handler runs.
@@ -27,17 +31,37 @@ public:
     void HandleException(std::exception_ptr error);
     static QString ErrorBoxText(const QString& message);
 
-    // Runs a handler; whatever escapes it goes to the default error box.
-    template <typename Handler> void Dispatch(Handler&& handler) {
+    // Runs a handler; whatever escapes it goes to the default error box. False when the
+    // handler failed.
+    template <typename Handler> bool Dispatch(Handler&& handler) {
         try {
             handler();
+            return true;
         } catch (...) {
             HandleException(std::current_exception());
+            return false;
         }
     }
 
+    // Creates a window hidden and stores it in the variable before its creation event
+    // runs; the first window created becomes the main window.
+    template <typename Form> void CreateForm(Form*& reference) {
+        reference = new Form;
+        AdoptForm(reference);
+    }
+    TForm* MainForm() const { return mainForm_; }
+    // Shows the main window and runs the message loop until the program is told to end.
+    void Run();
+    void Terminate();
+    // Destroys the windows, the last created first.
+    void DestroyForms();
+
 private:
+    void AdoptForm(TForm* form);
+
     HWND handle_ = 0;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
 };
 
 extern TApplication* Application;

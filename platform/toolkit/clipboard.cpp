@@ -1,0 +1,48 @@
+#include "platform/toolkit/clipboard.h"
+
+#include "platform/system/memory.h"
+#include "platform/system/system.h"
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/exceptions.h"
+
+void TClipboard::Open() {
+    if (openCount_ == 0) {
+        const HWND owner = Application ? Application->Handle() : 0;
+        if (!::OpenClipboard(owner))
+            throw Exception(QStringLiteral("Impossible d'ouvrir le Presse-papiers"));
+    }
+    ++openCount_;
+}
+
+void TClipboard::Close() {
+    if (openCount_ == 0)
+        return;
+    if (--openCount_ == 0)
+        ::CloseClipboard();
+}
+
+QByteArray TClipboard::AsText() {
+    Open();
+    const HANDLE data = ::GetClipboardData(CF_TEXT);
+    QByteArray text;
+    if (data != 0 && ::GlobalLock(data) != nullptr) {
+        text = GlobalText(data);
+        ::GlobalUnlock(data);
+    }
+    Close();
+    return text;
+}
+
+void TClipboard::SetAsText(const QByteArray& text) {
+    Open();
+    ::EmptyClipboard();
+    QByteArray block = text;
+    block.append('\0');
+    ::SetClipboardData(CF_TEXT, GlobalAllocBytes(block));
+    Close();
+}
+
+TClipboard* Clipboard() {
+    static TClipboard instance;
+    return &instance;
+}

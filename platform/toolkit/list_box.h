@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/colors.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/rect.h"
+#include "platform/toolkit/list_box_model.h"
+#include "platform/toolkit/list_box_strings.h"
+
+#include <QListView>
+
+#include <cstdint>
+#include <functional>
+
+class TPopupMenu;
+
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+
+using TOwnerDrawState = std::uint8_t;
+constexpr TOwnerDrawState odSelected = 1;
+constexpr TOwnerDrawState odFocused = 2;
+
+// A single-selection list of 8-bit rows. In the owner-drawn styles the form measures and
+// draws each row through OnMeasureItem and OnDrawItem on the list's canvas.
+class TListBox : public QListView {
+public:
+    static constexpr int DefaultCapacity = 16'777'216;
+
+    explicit TListBox(QWidget* parent = nullptr);
+    ~TListBox() override;
+
+    TStrings& Items() { return items_; }
+    const TStrings& Items() const { return items_; }
+
+    // The selected row, -1 when none. Writing selects and scrolls the row into view
+    // without a click event; an index naming no row clears the selection.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // The first visible row.
+    int TopIndex() const;
+    void SetTopIndex(int index);
+
+    TListBoxStyle Style() const { return style_; }
+    // Every write makes the list anew, so every row is measured again.
+    void SetStyle(TListBoxStyle style);
+    bool Sorted() const { return sorted_; }
+    // Switching on orders the rows once, ignoring letter case, by the user's locale; the
+    // selection and the first visible row keep their index numbers.
+    void SetSorted(bool sorted);
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // The number of rows at which the list refuses a new one.
+    int Capacity() const { return capacity_; }
+    void SetCapacity(int rows) { capacity_ = rows; }
+
+    // Measures every row again, as a list made anew does.
+    void RecreateWnd();
+
+    TFont Font;
+    TCanvas Canvas;
+    TPopupMenu* PopupMenu = nullptr;
+
+    std::function<void(TListBox* control, int index, int& height)> OnMeasureItem;
+    std::function<void(TListBox* control, int index, const TRect& rect, TOwnerDrawState state)>
+        OnDrawItem;
+    // Every selection by the user, with the mouse or the keyboard; never a selection
+    // made from code.
+    std::function<void()> OnClick;
+
+    const TListBoxModel& Model() const { return model_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    friend class TListBoxStrings;
+    friend class TListBoxDelegate;
+
+    int MeasureRow(int index);
+    void DrawRow(QPainter* painter, const QRect& rect, int index, TOwnerDrawState state);
+    void HeightsChanged();
+    void Click();
+    int SortedPlace(const QByteArray& line) const;
+
+    TListBoxModel model_;
+    TListBoxStrings items_;
+    TListBoxStyle style_ = lbStandard;
+    bool sorted_ = false;
+    int itemHeight_ = 16;
+    TColor color_ = clWindow;
+    int capacity_ = DefaultCapacity;
+};

@@ -1,0 +1,150 @@
+#include "platform/toolkit/memo.h"
+
+#include "platform/graphics/canvas.h"
+
+#include <QTextCursor>
+
+#include <vector>
+
+namespace {
+const QByteArray LineBreak("\r\n");
+
+QString Shown(const QByteArray& bytes) {
+    QString shown = DisplayText(bytes);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return shown;
+}
+
+struct Line {
+    qsizetype start;
+    qsizetype length;
+};
+
+// The lines of a text split at CR LF; an empty last line does not count.
+std::vector<Line> SplitLines(const QByteArray& text) {
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(LineBreak, start);
+        if (end < 0) {
+            lines.push_back({start, text.size() - start});
+            break;
+        }
+        lines.push_back({start, end - start});
+        start = end + LineBreak.size();
+    }
+    return lines;
+}
+} // namespace
+
+QByteArray TMemoStrings::Get(int index) const {
+    const QByteArray text = memo_.Text();
+    const std::vector<Line> lines = SplitLines(text);
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return {};
+    const Line& line = lines[static_cast<size_t>(index)];
+    return text.mid(line.start, line.length);
+}
+
+int TMemoStrings::GetCount() const {
+    return static_cast<int>(SplitLines(memo_.Text()).size());
+}
+
+void TMemoStrings::Insert(int index, const QByteArray& line) {
+    const QByteArray text = memo_.Text();
+    const std::vector<Line> lines = SplitLines(text);
+    const int count = static_cast<int>(lines.size());
+    if (index == count) {
+        Add(line);
+        return;
+    }
+    if (index < 0 || index > count)
+        return;
+    QByteArray changed = text;
+    changed.insert(lines[static_cast<size_t>(index)].start, line + LineBreak);
+    memo_.SetText(changed);
+}
+
+void TMemoStrings::Delete(int index) {
+    const QByteArray text = memo_.Text();
+    const std::vector<Line> lines = SplitLines(text);
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    const Line& line = lines[static_cast<size_t>(index)];
+    const qsizetype end = std::min(text.size(), line.start + line.length + LineBreak.size());
+    QByteArray changed = text;
+    changed.remove(line.start, end - line.start);
+    memo_.SetText(changed);
+}
+
+void TMemoStrings::Clear() {
+    memo_.Clear();
+}
+
+int TMemoStrings::Add(const QByteArray& line) {
+    const QByteArray text = memo_.Text();
+    const int index = static_cast<int>(SplitLines(text).size());
+    if (text.isEmpty() || text.endsWith('\n') || text.endsWith('\r'))
+        memo_.Append(line + LineBreak);
+    else
+        memo_.Append(LineBreak + line);
+    return index;
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!settingText_)
+            textCurrent_ = false;
+    });
+    Font.OnChange = [this] { ApplyFont(); };
+    ApplyFont();
+    SetColor(color_);
+}
+
+QByteArray TMemo::Text() const {
+    if (!textCurrent_) {
+        QString shown = toPlainText();
+        shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        text_ = shown.toUtf8();
+        textCurrent_ = true;
+    }
+    return text_;
+}
+
+void TMemo::SetText(const QByteArray& text) {
+    text_ = text;
+    textCurrent_ = true;
+    settingText_ = true;
+    setPlainText(Shown(text));
+    settingText_ = false;
+}
+
+void TMemo::Append(const QByteArray& bytes) {
+    text_ = Text() + bytes;
+    settingText_ = true;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(Shown(bytes));
+    setTextCursor(cursor);
+    settingText_ = false;
+}
+
+void TMemo::SetColor(TColor color) {
+    color_ = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    setPalette(palette);
+}
+
+void TMemo::SetBordered(bool bordered) {
+    setFrameShape(bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TMemo::ApplyFont() {
+    setFont(Font.ToQFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, ToQColor(Font.Color()));
+    setPalette(palette);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/graphics/colors.h"
+#include "platform/graphics/font.h"
+#include "platform/toolkit/strings.h"
+
+#include <QByteArray>
+#include <QPlainTextEdit>
+
+class TMemo;
+
+// A memo's text seen as lines: its text split at CR LF, a last empty line not counted.
+class TMemoStrings : public TStrings {
+public:
+    explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
+
+    QByteArray Get(int index) const override;
+    int GetCount() const override;
+    // Inserting after the last line appends by the memo's rule, as Add does.
+    void Insert(int index, const QByteArray& line) override;
+    void Delete(int index) override;
+    void Clear() override;
+    // When the text is empty or ends with a line break: the line and CR LF; otherwise
+    // CR LF and the line, with no break after it.
+    int Add(const QByteArray& line) override;
+
+private:
+    TMemo& memo_;
+};
+
+// A multi-line, word-wrapped text. Its whole text is bytes: lines joined by CR LF, kept
+// exactly as given until the user edits it.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    QByteArray Text() const;
+    void SetText(const QByteArray& text);
+    void Clear() { SetText({}); }
+    TStrings& Lines() { return lines_; }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool Bordered() const { return frameShape() != QFrame::NoFrame; }
+    void SetBordered(bool bordered);
+
+    TFont Font;
+
+private:
+    friend class TMemoStrings;
+    // Appends bytes at the end, the caret after them.
+    void Append(const QByteArray& bytes);
+    void ApplyFont();
+
+    TMemoStrings lines_;
+    TColor color_ = clWindow;
+    mutable QByteArray text_;
+    mutable bool textCurrent_ = true;
+    bool settingText_ = false;
+};
