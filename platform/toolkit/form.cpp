@@ -76,8 +76,9 @@ void TForm::SetFormStyle(TFormStyle style) {
 
 void TForm::setVisible(bool visible) {
     if (visible && isHidden()) {
-        if (OnShow && Application)
-            Application->Dispatch(OnShow);
+        // A copy, since the handler may unhook itself.
+        if (const auto handler = OnShow; handler && Application)
+            Application->Dispatch(handler);
         if (!shownBefore_ && position_ == poDesktopCenter)
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect desktop = screen->availableGeometry();

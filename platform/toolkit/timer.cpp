@@ -21,22 +21,29 @@ void TTimer::SetInterval(int milliseconds) {
     Update();
 }
 
+void TTimer::SetOnTimer(std::function<void()> handler) {
+    onTimer_ = std::move(handler);
+    Update();
+}
+
 void TTimer::Update() {
     timer_.stop();
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0 && onTimer_)
         timer_.start(interval_);
 }
 
 void TTimer::Tick() {
-    if (inEvent_ || !OnTimer)
+    if (inEvent_ || !onTimer_)
         return;
     inEvent_ = true;
     struct Leave {
         bool& flag;
         ~Leave() { flag = false; }
     } leave{inEvent_};
+    // A copy, since the handler may replace itself.
+    const auto handler = onTimer_;
     if (Application)
-        Application->Dispatch(OnTimer);
+        Application->Dispatch(handler);
     else
-        OnTimer();
+        handler();
 }

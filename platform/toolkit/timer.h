@@ -22,11 +22,14 @@ public:
     // running (its error box open, say) is skipped, so its reports never pile up.
     void Tick();
 
-    std::function<void()> OnTimer;
+    // A timer without an event does not run, as the class library's timers do not.
+    const std::function<void()>& OnTimer() const { return onTimer_; }
+    void SetOnTimer(std::function<void()> handler);
 
 private:
     void Update();
 
+    std::function<void()> onTimer_;
     QTimer timer_;
     bool enabled_ = true;
     int interval_ = 1000;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/toolkit/bit_btn.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/check_box.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/list_box.h"
+#include "platform/toolkit/memo.h"
+#include "platform/toolkit/panel.h"
+#include "platform/toolkit/popup_menu.h"
+#include "platform/toolkit/splitter.h"
+#include "platform/toolkit/timer.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// The main window: the history list, the notepad and the strip of buttons above them.
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TPanel* P2 = nullptr;
+    TPanel* P = nullptr;
+    TBitBtn* BitBtn4 = nullptr;
+    TBitBtn* BitBtn5 = nullptr;
+    TBitBtn* BitBtn6 = nullptr;
+    TBitBtn* BitBtn7 = nullptr;
+    TBitBtn* lek = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    TBitBtn* BitBtn2 = nullptr;
+    TCheckBox* nm = nullptr;
+    TCheckBox* nie = nullptr;
+    TCheckBox* zw = nullptr;
+    TListBox* Lb = nullptr;
+    TSplitter* Splitter2 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TListBox* Lb2 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TButton* z = nullptr;
+    TButton* dr = nullptr;
+    TButton* wc = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Nadpisz1 = nullptr;
+    TMenuItem* N4 = nullptr;
+    TMenuItem* Usu1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* DodajdoNotatnika1 = nullptr;
+    TMenuItem* N5 = nullptr;
+    TMenuItem* DodajzNotatnika1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* Dodajtextdoschowka2 = nullptr;
+    TMenuItem* N6 = nullptr;
+    TMenuItem* Dodajtextdoschowka1 = nullptr;
+    TMenuItem* N3 = nullptr;
+    TMenuItem* Licencja1 = nullptr;
+    ::TTimer* T = nullptr;
+    ::TTimer* za = nullptr;
+    ::TTimer* Tt = nullptr;
+    ::TTimer* Le = nullptr;
+    ::TTimer* led = nullptr;
+    ::TTimer* ls = nullptr;
+
+    void FormCreate();
+    void FormShow();
+    void FormCanResize(int& newWidth, int& newHeight, bool& resize);
+    void LbMeasureItem(TListBox* control, int index, int& height);
+    void LbDrawItem(TListBox* control, int index, const TRect& rect, TOwnerDrawState state);
+    // The capture tick of the timer T.
+    void TTimer();
+    void LbClick();
+
+    QByteArray LastText;
+    QByteArray CurrentText;
+    std::int32_t ItemSpacing = 0;
+
+private:
+    std::unique_ptr<TPopupMenu> popupMenu_;
+};
+
+// Builds the main window's components with the values of its layout.
+void BuildForm1Layout(TForm1& form);
+
+extern TForm1* Form1;
+// 1 when the user has selected a list row since the last capture tick.
+extern std::int32_t ListClicked;

@@ -1,0 +1,3 @@
+#include "windows/unit3.h"
+
+TLice2* Lice2 = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/unit5.h"
+
+TForm5* Form5 = nullptr;
