@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     int CloseCount() const { return closes_; }
     int EmptyCount() const { return empties_; }
     std::vector<RecordedMessageBox> MessageBoxes;
+    // Runs while a box is open, as the box's own message loop would run events.
+    std::function<void()> WhileMessageBoxOpen;
 
     static constexpr const char* ThisProgram = "norvane";
 

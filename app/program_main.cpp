@@ -1,0 +1,37 @@
+#include "app/program_main.h"
+
+#include "app/unit1.h"
+#include "clipboard/klip.h"
+#include "platform/system/mutex.h"
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/command_line.h"
+#include "windows/unit3.h"
+#include "windows/unit5.h"
+
+#include <QByteArray>
+
+namespace {
+// The first command-line argument of this run, when there is one.
+QByteArray StartParam;
+} // namespace
+
+int ProgramMain(int argc, char** argv) {
+    KlipInitialization();
+    SetCommandLine(argc, argv);
+    // Held for the whole run and never closed: the system drops it when the process ends.
+    [[maybe_unused]] const HANDLE mutex = CreateMutexA(QStringLiteral("norvane"));
+    if (GetLastError() != ERROR_SUCCESS)
+        return 0;
+    if (ParamCount() >= 1)
+        StartParam = ParamStr(1);
+
+    TApplication application;
+    application.Initialize();
+    application.CreateForm(Form1);
+    application.CreateForm(Lice2);
+    application.CreateForm(Form5);
+    application.Run();
+    application.DestroyForms();
+    KlipFinalization();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/unit1.h"
+#include "clipboard/klip.h"
+#include "platform/toolkit/application.h"
+#include "simulated_desktop.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// The main window made as the program makes it, on the simulated desktop. Its timers are
+// stopped: tests run the ticks themselves.
+class MainWindowTest : public SimulatedDesktopTest {
+protected:
+    void SetUp() override {
+        SimulatedDesktopTest::SetUp();
+        application = std::make_unique<TApplication>();
+        application->Initialize();
+        application->CreateForm(Form1);
+        ListClicked = 0;
+        StopTimers();
+    }
+    void TearDown() override {
+        application.reset();
+        Form1 = nullptr;
+        KlipFinalization();
+        SimulatedDesktopTest::TearDown();
+    }
+
+    void StopTimers() {
+        Form1->T->SetEnabled(false);
+        Form1->za->SetEnabled(false);
+    }
+    void ShowWindow() {
+        Form1->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        StopTimers();
+    }
+    void Copy(const QByteArray& text) { desktop->PutAsProgram("other", {{CF_TEXT, text}}); }
+    // One tick of the capture timer, through the timer's own dispatch.
+    void Tick() { Form1->T->Tick(); }
+    void ClickRow(int row) {
+        TListBox* list = Form1->Lb;
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    std::vector<QByteArray> Rows() const {
+        std::vector<QByteArray> rows;
+        for (int i = 0; i < Form1->Lb->Items().GetCount(); ++i)
+            rows.push_back(Form1->Lb->Items().Get(i));
+        return rows;
+    }
+    QByteArray Notepad() const { return Form1->Memo1->Text(); }
+
+    std::unique_ptr<TApplication> application;
+};
