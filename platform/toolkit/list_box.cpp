@@ -39,6 +39,11 @@ QCollator ListCollator() {
     return collator;
 }
 
+// Folded first, since the collator of the plain "C" locale does not ignore case itself.
+QString SortText(const QByteArray& row) {
+    return DisplayText(row).toCaseFolded();
+}
+
 // The dotted rectangle around the row that has the keyboard focus.
 void DrawFocusRect(QPainter* painter, const QRect& rect) {
     painter->save();
@@ -79,13 +84,17 @@ int TListBox::ItemIndex() const {
 }
 
 void TListBox::SetItemIndex(int index) {
+    Select(index);
+    if (index >= 0 && index < model_.Count())
+        scrollTo(model_.index(index));
+}
+
+void TListBox::Select(int index) {
     if (index < 0 || index >= model_.Count()) {
         selectionModel()->clearSelection();
         return;
     }
-    const QModelIndex row = model_.index(index);
-    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-    scrollTo(row);
+    selectionModel()->setCurrentIndex(model_.index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 int TListBox::TopIndex() const {
@@ -114,7 +123,7 @@ void TListBox::SetSorted(bool sorted) {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<size_t>(model_.Count()));
         for (int i = 0; i < model_.Count(); ++i)
-            keys.push_back(collator.sortKey(DisplayText(model_.Row(i))));
+            keys.push_back(collator.sortKey(SortText(model_.Row(i))));
         std::vector<int> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
@@ -129,12 +138,12 @@ void TListBox::SetSorted(bool sorted) {
 
 int TListBox::SortedPlace(const QByteArray& line) const {
     const QCollator collator = ListCollator();
-    const QString shown = DisplayText(line);
+    const QString shown = SortText(line);
     int low = 0;
     int high = model_.Count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (collator.compare(DisplayText(model_.Row(middle)), shown) <= 0)
+        if (collator.compare(SortText(model_.Row(middle)), shown) <= 0)
             low = middle + 1;
         else
             high = middle;

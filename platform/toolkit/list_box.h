@@ -82,6 +82,8 @@ private:
     friend class TListBoxStrings;
     friend class TListBoxDelegate;
 
+    // Selects without scrolling.
+    void Select(int index);
     int MeasureRow(int index);
     void DrawRow(QPainter* painter, const QRect& rect, int index, TOwnerDrawState state);
     void HeightsChanged();

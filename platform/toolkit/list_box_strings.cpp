@@ -46,8 +46,11 @@ void TListBoxStrings::Insert(int index, const QByteArray& line) {
 void TListBoxStrings::Delete(int index) {
     if (index < 0 || index >= GetCount())
         return;
+    // The rows below move up with their selection; a removed selected row leaves none.
+    const int selected = list_.ItemIndex();
     list_.model_.RemoveRow(index);
     list_.HeightsChanged();
+    list_.Select(selected == index ? -1 : selected > index ? selected - 1 : selected);
 }
 
 void TListBoxStrings::Clear() {

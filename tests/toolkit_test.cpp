@@ -1,0 +1,255 @@
+#include "platform/toolkit/align_area.h"
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/bit_btn.h"
+#include "platform/toolkit/clipboard.h"
+#include "platform/toolkit/exceptions.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/list_box.h"
+#include "platform/toolkit/memo.h"
+#include "platform/toolkit/splitter.h"
+#include "platform/toolkit/timer.h"
+#include "simulated_desktop.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+class ToolkitTest : public SimulatedDesktopTest {
+protected:
+    void SetUp() override {
+        SimulatedDesktopTest::SetUp();
+        application = std::make_unique<TApplication>();
+        application->Initialize();
+    }
+    void TearDown() override {
+        application.reset();
+        SimulatedDesktopTest::TearDown();
+    }
+    std::unique_ptr<TApplication> application;
+};
+
+TEST_F(ToolkitTest, WritingTheSameEnabledKeepsTheIntervalAndSwitchingOnStartsAFreshOne) {
+    TTimer timer;
+    QElapsedTimer clock;
+    qint64 tickedAt = -1;
+    timer.SetInterval(200);
+    timer.SetOnTimer([&] {
+        tickedAt = clock.elapsed();
+        timer.SetEnabled(false);
+    });
+    clock.start();
+    QTest::qWait(100);
+    timer.SetEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
+    EXPECT_LT(tickedAt, 290);
+
+    tickedAt = -1;
+    timer.SetEnabled(true);
+    QTest::qWait(100);
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+    clock.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
+    EXPECT_GE(tickedAt, 190);
+}
+
+TEST_F(ToolkitTest, ATimerWithoutAnEventOrDisabledNeverTicks) {
+    TTimer timer;
+    int ticks = 0;
+    timer.SetInterval(5);
+    timer.SetEnabled(false);
+    timer.SetOnTimer([&] { ++ticks; });
+    QTest::qWait(40);
+    EXPECT_EQ(ticks, 0);
+    timer.SetEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 2000);
+}
+
+TEST_F(ToolkitTest, AnErrorInATickGoesToTheErrorBoxAndTheTicksGoOn) {
+    TTimer timer;
+    int ticks = 0;
+    timer.SetOnTimer([&] {
+        ++ticks;
+        throw EOutOfResources("Impossible d'insérer une ligne");
+    });
+    timer.Tick();
+    timer.Tick();
+    EXPECT_EQ(ticks, 2);
+    ASSERT_EQ(desktop->MessageBoxes.size(), 2u);
+    EXPECT_EQ(desktop->MessageBoxes[1].text, "Impossible d'insérer une ligne.");
+}
+
+TEST_F(ToolkitTest, TheClipboardObjectReadsWritesAndRaisesWhenItCannotOpen) {
+    desktop->PutAsProgram("other", {{CF_TEXT, QByteArray("abc\0def", 7)}, {CF_BITMAP, "x"}});
+    EXPECT_EQ(Clipboard()->AsText(), "abc");
+    Clipboard()->SetAsText("new");
+    EXPECT_EQ(desktop->Data(CF_TEXT), QByteArray("new\0", 4));
+    EXPECT_FALSE(desktop->HasFormat(CF_BITMAP));
+    EXPECT_FALSE(desktop->IsOpenByProgram());
+    desktop->HoldOpen("other");
+    for (const bool write : {false, true}) {
+        try {
+            if (write)
+                Clipboard()->SetAsText("lost");
+            else
+                Clipboard()->AsText();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, "Impossible d'ouvrir le Presse-papiers");
+        }
+    }
+    desktop->ReleaseHold();
+    EXPECT_EQ(desktop->Data(CF_TEXT), QByteArray("new\0", 4));
+    Clipboard()->Open();
+    Clipboard()->SetAsText("nested");
+    EXPECT_TRUE(desktop->IsOpenByProgram());
+    Clipboard()->Close();
+    EXPECT_FALSE(desktop->IsOpenByProgram());
+}
+
+TEST_F(ToolkitTest, TheListRaisesItsIndexAndInsertErrors) {
+    TListBox list;
+    list.Items().Add("a");
+    const auto message = [](auto action) -> QString {
+        try {
+            action();
+        } catch (const Exception& e) {
+            return QString::fromLatin1(e.ClassName()) + ": " + e.Message;
+        }
+        return {};
+    };
+    EXPECT_EQ(message([&] { list.Items().Get(-1); }),
+              "EStringListError: Indice de liste hors limites (-1)");
+    EXPECT_EQ(message([&] { list.Items().Get(1); }),
+              "EStringListError: Indice de liste hors limites (1)");
+    EXPECT_EQ(message([&] { list.Items().Insert(3, "x"); }),
+              "EOutOfResources: Impossible d'insérer une ligne");
+    list.SetCapacity(1);
+    EXPECT_EQ(message([&] { list.Items().Add("b"); }),
+              "EOutOfResources: Impossible d'insérer une ligne");
+    list.Items().Delete(5);
+    EXPECT_EQ(list.Items().GetCount(), 1);
+}
+
+TEST_F(ToolkitTest, SelectionFromCodeIsNoClickAndPutKeepsTheIndex) {
+    TListBox list;
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    for (const char* text : {"a", "b", "c"})
+        list.Items().Add(text);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    list.SetItemIndex(1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    list.Items().Put(1, "B");
+    EXPECT_EQ(list.Items().Get(1), "B");
+    EXPECT_EQ(list.ItemIndex(), 1);
+    list.SetItemIndex(-1);
+    list.Items().Put(-1, "d");
+    EXPECT_EQ(list.Items().Text(), "a\r\nB\r\nc\r\nd\r\n");
+    EXPECT_EQ(list.ItemIndex(), -1);
+    list.SetItemIndex(2);
+    list.Items().Delete(0);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    list.Items().Delete(1);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    list.SetItemIndex(9);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ToolkitTest, SortingOnceIgnoresCaseAndKeepsTheIndexNumbers) {
+    TListBox list;
+    for (const char* text : {"b", "C", "a"})
+        list.Items().Add(text);
+    list.SetItemIndex(1);
+    list.SetSorted(true);
+    list.SetSorted(false);
+    EXPECT_EQ(list.Items().Text(), "a\r\nb\r\nC\r\n");
+    EXPECT_EQ(list.ItemIndex(), 1);
+    list.Items().Add("A");
+    EXPECT_EQ(list.Items().Get(3), "A");
+}
+
+TEST_F(ToolkitTest, TheMemoAppendsLinesByItsRule) {
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    };
+    for (const Case& c : {Case{"", "xyz\r\n"}, Case{"abc\r\n", "abc\r\nxyz\r\n"},
+                          Case{"abc", "abc\r\nxyz"}, Case{"\r\n", "\r\nxyz\r\n"}}) {
+        TMemo memo;
+        memo.SetText(c.before);
+        memo.Lines().Add("xyz");
+        EXPECT_EQ(memo.Text(), c.after) << c.before.constData();
+        EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
+    }
+    TMemo memo;
+    const QByteArray invalid("\xff\xfe\r\nz", 5);
+    memo.SetText(invalid);
+    EXPECT_EQ(memo.Text(), invalid);
+    EXPECT_EQ(memo.Lines().GetCount(), 2);
+    EXPECT_EQ(memo.Lines().Get(1), "z");
+    QTest::keyClicks(&memo, "q");
+    EXPECT_TRUE(memo.Text().contains('q'));
+    EXPECT_TRUE(memo.Text().contains("\r\n"));
+}
+
+TEST_F(ToolkitTest, TheSplitterClosesASmallListAndKeepsThirtyPixelsBelow) {
+    TAlignArea area;
+    area.resize(300, 300);
+    auto* top = new QWidget(&area);
+    top->resize(300, 100);
+    area.Dock(top, alTop);
+    auto* splitter = new TSplitter(&area);
+    splitter->resize(300, 5);
+    area.Dock(splitter, alTop);
+    auto* rest = new QWidget(&area);
+    area.Dock(rest, alClient);
+    EXPECT_EQ(rest->geometry(), QRect(0, 105, 300, 195));
+    EXPECT_EQ(splitter->NewSize(-69), 31);
+    EXPECT_EQ(splitter->NewSize(-70), 0);
+    EXPECT_EQ(splitter->NewSize(500), 300 - 5 - 30);
+    EXPECT_EQ(splitter->NewSize(20), 120);
+}
+
+TEST_F(ToolkitTest, AGlyphsBottomLeftColourIsTransparent) {
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(QColor(255, 0, 255));
+    glyph.setPixelColor(5, 5, Qt::black);
+    const QImage shown = TransparentGlyph(glyph);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 15)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(15, 0)), 0);
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::black));
+}
+
+TEST_F(ToolkitTest, AFormRunsOnShowAtEachShowingAndCentresOnlyTheFirst) {
+    TForm form;
+    int shows = 0;
+    form.OnShow = [&] { ++shows; };
+    form.SetPosition(poDesktopCenter);
+    form.SetBounds(0, 0, 300, 200);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Show();
+    EXPECT_EQ(shows, 1);
+    const QPoint centred = form.pos();
+    form.move(10, 10);
+    form.hide();
+    form.Show();
+    EXPECT_EQ(shows, 2);
+    EXPECT_NE(form.pos(), centred);
+}
+
+TEST_F(ToolkitTest, AFailedCloseHandlerKeepsTheFormOpen) {
+    TForm form;
+    form.OnClose = [](TCloseAction&) { throw Exception("Impossible d'écrire dans /x"); };
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(desktop->MessageBoxes.size(), 1u);
+    EXPECT_EQ(desktop->MessageBoxes[0].text, "Impossible d'écrire dans /x.");
+}
+
+} // namespace
