@@ -212,7 +212,7 @@ TEST_F(CaptureTest, ARightClickKeepsTheSelectionAndRaisesNoClick) {
     Tick();
     Copy("B");
     Tick();
-    const QRect first = Form1->Lb->visualRect(Form1->Lb->model()->index(0, 0));
+    const QRect first = Form1->Lb->ItemRect(0).ToQRect();
     QTest::mousePress(Form1->Lb->viewport(), Qt::RightButton, {}, first.center());
     QTest::mouseRelease(Form1->Lb->viewport(), Qt::RightButton, {}, first.center());
     EXPECT_EQ(Form1->Lb->ItemIndex(), 1);

@@ -43,7 +43,7 @@ protected:
     void Tick() { Form1->T->Tick(); }
     void ClickRow(int row) {
         TListBox* list = Form1->Lb;
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        const QRect rect = list->ItemRect(row).ToQRect();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     std::vector<QByteArray> Rows() const {

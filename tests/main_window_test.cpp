@@ -57,9 +57,8 @@ TEST_F(MainWindowLayoutTest, RowsAreAsHighAsAZeroInTheListFontWidenedByTheSpacin
         for (const char* text : {"A", "one\r\ntwo\r\nthree", ""})
             Form1->Lb->Items().Add(text);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Form1->Lb->Model().RowHeight(i), TextHeightAt(font, c.points));
-            EXPECT_EQ(Form1->Lb->visualRect(Form1->Lb->model()->index(i, 0)).height(),
-                      TextHeightAt(font, c.points));
+            EXPECT_EQ(Form1->Lb->RowHeight(i), TextHeightAt(font, c.points));
+            EXPECT_EQ(Form1->Lb->ItemRect(i).ToQRect().height(), TextHeightAt(font, c.points));
         }
     }
     const int drawnText = QFontMetrics(font.ToQFont()).height();
@@ -70,19 +69,19 @@ TEST_F(MainWindowLayoutTest, RowsAreAsHighAsAZeroInTheListFontWidenedByTheSpacin
 TEST_F(MainWindowLayoutTest, SwitchingStayOnTopInPlaceMeasuresTheRowsAgain) {
     ShowWindow();
     Form1->Lb->Items().Add("A");
-    const int spaced = Form1->Lb->Model().RowHeight(0);
+    const int spaced = Form1->Lb->RowHeight(0);
     const WId window = Form1->winId();
     Form1->ItemSpacing = 0;
     Form1->SetFormStyle(fsNormal);
     EXPECT_EQ(Form1->winId(), window);
     EXPECT_FALSE(Form1->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_LT(Form1->Lb->Model().RowHeight(0), spaced);
+    EXPECT_LT(Form1->Lb->RowHeight(0), spaced);
     Form1->ItemSpacing = 4;
     Form1->SetFormStyle(fsNormal);
-    EXPECT_LT(Form1->Lb->Model().RowHeight(0), spaced);
+    EXPECT_LT(Form1->Lb->RowHeight(0), spaced);
     Form1->SetFormStyle(fsStayOnTop);
     EXPECT_TRUE(Form1->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Form1->Lb->Model().RowHeight(0), spaced);
+    EXPECT_EQ(Form1->Lb->RowHeight(0), spaced);
     EXPECT_EQ(Form1->winId(), window);
 }
 
@@ -92,8 +91,8 @@ TEST_F(MainWindowLayoutTest, SelectedRowsAreDrawnInTheHighlightColours) {
     Form1->Lb->Items().Add("B");
     Form1->Lb->SetItemIndex(1);
     const QImage image = Form1->Lb->viewport()->grab().toImage();
-    const QRect first = Form1->Lb->visualRect(Form1->Lb->model()->index(0, 0));
-    const QRect second = Form1->Lb->visualRect(Form1->Lb->model()->index(1, 0));
+    const QRect first = Form1->Lb->ItemRect(0).ToQRect();
+    const QRect second = Form1->Lb->ItemRect(1).ToQRect();
     EXPECT_EQ(second.width(), Form1->Lb->viewport()->width());
     EXPECT_EQ(image.pixelColor(first.right() - 2, first.center().y()), ToQColor(clInfoBk));
     EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), ToQColor(clHighlight));
@@ -111,7 +110,7 @@ TEST_F(MainWindowLayoutTest, TheFocusedRowHasAFocusRectangle) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     Form1->Lb->Items().Add("A");
     Form1->Lb->SetItemIndex(0);
-    const QRect row = Form1->Lb->visualRect(Form1->Lb->model()->index(0, 0));
+    const QRect row = Form1->Lb->ItemRect(0).ToQRect();
     const auto framed = [&row](const QImage& image) {
         int marked = 0;
         for (int x = row.left() + 20; x < row.right(); ++x)

@@ -9,28 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <numeric>
-
-class TListBoxDelegate : public QStyledItemDelegate {
-public:
-    explicit TListBoxDelegate(TListBox& list) : QStyledItemDelegate(&list), list_(list) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        TOwnerDrawState state = 0;
-        if (option.state & QStyle::State_Selected)
-            state |= odSelected;
-        if (option.state & QStyle::State_HasFocus)
-            state |= odFocused;
-        list_.DrawRow(painter, option.rect, index.row(), state);
-    }
-
-private:
-    TListBox& list_;
-};
 
 namespace {
 QCollator ListCollator() {
@@ -45,66 +26,127 @@ QString SortText(const QByteArray& row) {
 }
 
 // The dotted rectangle around the row that has the keyboard focus.
-void DrawFocusRect(QPainter* painter, const QRect& rect) {
-    painter->save();
-    painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    QPen pen(Qt::white, 1, Qt::DotLine);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+void DrawFocusRect(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 } // namespace
 
-TListBox::TListBox(QWidget* parent) : QListView(parent), items_(*this) {
-    setModel(&model_);
-    setItemDelegate(new TListBoxDelegate(*this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent), items_(*this) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setUniformItemSizes(true);
-    setMouseTracking(false);
-    Font.OnChange = [this] {
-        setFont(Font.ToQFont());
-        viewport()->update();
-    };
-    setFont(Font.ToQFont());
+    setFocusPolicy(Qt::StrongFocus);
+    verticalScrollBar()->setSingleStep(1);
+    Font.OnChange = [this] { viewport()->update(); };
     SetColor(color_);
 }
 
-TListBox::~TListBox() {
-    // The model outlives nothing that still points at it.
-    setModel(nullptr);
+int TListBox::ClientHeight() const {
+    return contentsRect().height();
 }
 
-int TListBox::ItemIndex() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.front().row();
+int TListBox::ClientWidth() const {
+    const QScrollBar* bar = verticalScrollBar();
+    return contentsRect().width() - (bar->isVisibleTo(this) ? bar->sizeHint().width() : 0);
 }
 
 void TListBox::SetItemIndex(int index) {
     Select(index);
-    if (index >= 0 && index < model_.Count())
-        scrollTo(model_.index(index));
+    ScrollIntoView(selected_);
 }
 
 void TListBox::Select(int index) {
-    if (index < 0 || index >= model_.Count()) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    selectionModel()->setCurrentIndex(model_.index(index), QItemSelectionModel::ClearAndSelect);
-}
-
-int TListBox::TopIndex() const {
-    const QModelIndex top = indexAt(QPoint(0, 0));
-    return top.isValid() ? top.row() : 0;
+    selected_ = index >= 0 && index < model_.Count() ? index : -1;
+    viewport()->update();
 }
 
 void TListBox::SetTopIndex(int index) {
-    if (index >= 0 && index < model_.Count())
-        scrollTo(model_.index(index), QAbstractItemView::PositionAtTop);
+    if (index < 0 || index >= model_.Count())
+        return;
+    top_ = std::min(index, LastTop());
+    Changed();
+}
+
+int TListBox::TopFor(int bottomRow) const {
+    int top = bottomRow;
+    int used = model_.RowHeight(bottomRow);
+    while (top > 0 && used + model_.RowHeight(top - 1) <= ClientHeight()) {
+        --top;
+        used += model_.RowHeight(top);
+    }
+    return top;
+}
+
+int TListBox::LastTop() const {
+    return model_.Count() == 0 ? 0 : TopFor(model_.Count() - 1);
+}
+
+void TListBox::ScrollIntoView(int index) {
+    if (index < 0)
+        return;
+    if (index < top_)
+        top_ = index;
+    else if (ItemRect(index).Bottom > ClientHeight() || ItemRect(index).Height() == 0)
+        top_ = TopFor(index);
+    Changed();
+}
+
+void TListBox::Changed() {
+    top_ = std::clamp(top_, 0, LastTop());
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, LastTop());
+    bar->setPageStep(std::max(1, ClientHeight() / std::max(1, itemHeight_)));
+    bar->setValue(top_);
+    viewport()->update();
+}
+
+TRect TListBox::ItemRect(int index) const {
+    if (index < top_ || index >= model_.Count())
+        return {};
+    int y = 0;
+    for (int row = top_; row < index; ++row) {
+        y += model_.RowHeight(row);
+        if (y >= ClientHeight())
+            return {};
+    }
+    return {0, y, ClientWidth(), y + model_.RowHeight(index)};
+}
+
+int TListBox::ItemAtPos(const QPoint& point) const {
+    if (point.y() < 0)
+        return -1;
+    int y = 0;
+    for (int row = top_; row < model_.Count() && y < ClientHeight(); ++row) {
+        y += model_.RowHeight(row);
+        if (point.y() < y)
+            return row;
+    }
+    return -1;
+}
+
+void TListBox::InsertRow(int index, const QByteArray& line) {
+    const int height = MeasureRow(index);
+    model_.InsertRow(index, line, height);
+    if (selected_ >= index)
+        ++selected_;
+    Changed();
+}
+
+void TListBox::RemoveRow(int index) {
+    model_.RemoveRow(index);
+    selected_ = selected_ == index ? -1 : selected_ > index ? selected_ - 1 : selected_;
+    Changed();
+}
+
+void TListBox::ClearRows() {
+    model_.Clear();
+    selected_ = -1;
+    top_ = 0;
+    Changed();
 }
 
 void TListBox::SetStyle(TListBoxStyle style) {
@@ -117,8 +159,6 @@ void TListBox::SetSorted(bool sorted) {
         return;
     sorted_ = sorted;
     if (sorted_ && model_.Count() > 1) {
-        const int selected = ItemIndex();
-        const int top = TopIndex();
         const QCollator collator = ListCollator();
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<size_t>(model_.Count()));
@@ -130,8 +170,6 @@ void TListBox::SetSorted(bool sorted) {
             return keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]) < 0;
         });
         model_.Reorder(order);
-        SetItemIndex(selected);
-        SetTopIndex(top);
     }
     RecreateWnd();
 }
@@ -161,9 +199,6 @@ void TListBox::SetItemHeight(int height) {
 
 void TListBox::SetColor(TColor color) {
     color_ = color;
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    viewport()->setPalette(palette);
     viewport()->update();
 }
 
@@ -189,99 +224,147 @@ void TListBox::RecreateWnd() {
     std::vector<int> heights(static_cast<size_t>(model_.Count()));
     for (int i = 0; i < model_.Count(); ++i)
         heights[static_cast<size_t>(i)] = MeasureRow(i);
-    const int selected = ItemIndex();
     model_.SetHeights(heights);
-    HeightsChanged();
-    SetItemIndex(selected);
+    Changed();
 }
 
-void TListBox::HeightsChanged() {
-    const bool uniform = model_.UniformHeights();
-    if (uniform != uniformItemSizes())
-        setUniformItemSizes(uniform);
-    scheduleDelayedItemsLayout();
-}
-
-void TListBox::DrawRow(QPainter* painter, const QRect& rect, int index, TOwnerDrawState state) {
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    Canvas.BeginPaint(painter);
+void TListBox::DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDrawState state) {
+    painter.save();
+    painter.setClipRect(rect.ToQRect());
+    Canvas.BeginPaint(&painter);
     Canvas.Font.Assign(Font);
     Canvas.Brush.SetColor(color_);
     if (state & odSelected) {
         Canvas.Brush.SetColor(clHighlight);
         Canvas.Font.SetColor(clHighlightText);
     }
-    const TRect row = TRect::FromQRect(rect);
     if (style_ != lbStandard && OnDrawItem && Application) {
-        Application->Dispatch([&] { OnDrawItem(this, index, row, state); });
+        Application->Dispatch([&] { OnDrawItem(this, index, rect, state); });
     } else {
-        Canvas.FillRect(row);
-        Canvas.TextOut(row.Left + 2, row.Top, model_.Row(index));
+        Canvas.FillRect(rect);
+        Canvas.TextOut(rect.Left + 2, rect.Top, model_.Row(index));
     }
     Canvas.EndPaint();
+    painter.restore();
     if (state & odFocused)
-        DrawFocusRect(painter, rect);
-    painter->restore();
+        DrawFocusRect(painter, rect.ToQRect());
 }
 
-void TListBox::Click() {
+void TListBox::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), ToQColor(color_));
+    const int height = ClientHeight();
+    int y = 0;
+    for (int row = top_; row < model_.Count() && y < height; ++row) {
+        const int rowHeight = model_.RowHeight(row);
+        TOwnerDrawState state = 0;
+        if (row == selected_)
+            state |= odSelected;
+        if (row == selected_ && hasFocus())
+            state |= odFocused;
+        DrawRow(painter, {0, y, ClientWidth(), y + rowHeight}, row, state);
+        y += rowHeight;
+    }
+}
+
+void TListBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    Changed();
+}
+
+void TListBox::scrollContentsBy(int, int) {
+    top_ = verticalScrollBar()->value();
+    viewport()->update();
+}
+
+void TListBox::UserSelects(int index) {
+    if (index < 0 || index >= model_.Count())
+        return;
+    SetItemIndex(index);
     if (OnClick && Application)
         Application->Dispatch(OnClick);
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
     // A right press opens the menu and leaves the selection alone.
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    QListView::mousePressEvent(event);
-    const QModelIndex row = indexAt(event->position().toPoint());
-    if (row.isValid()) {
-        SetItemIndex(row.row());
-        Click();
-    }
+    setFocus(Qt::MouseFocusReason);
+    UserSelects(ItemAtPos(event->position().toPoint()));
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    const QModelIndex row = indexAt(event->position().toPoint());
-    if (row.isValid() && row.row() != ItemIndex()) {
-        SetItemIndex(row.row());
-        Click();
+    const int row = ItemAtPos(event->position().toPoint());
+    if (row >= 0 && row != selected_)
+        UserSelects(row);
+}
+
+int TListBox::NextStartingWith(const QString& letter) const {
+    const int count = model_.Count();
+    for (int step = 1; step <= count; ++step) {
+        const int row = (std::max(selected_, -1) + step + count) % count;
+        if (DisplayText(model_.Row(row).left(8)).toCaseFolded().startsWith(letter))
+            return row;
     }
+    return -1;
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = ItemIndex();
-    QListView::keyPressEvent(event);
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && !selectionModel()->isSelected(current))
-        SetItemIndex(current.row());
-    if (ItemIndex() != before && ItemIndex() >= 0)
-        Click();
-}
-
-void TListBox::keyboardSearch(const QString& search) {
-    // Each typed letter goes to the next row that starts with it, as the desktop's
-    // list control does.
-    if (search.isEmpty() || model_.Count() == 0)
-        return;
-    const QString letter = search.right(1).toCaseFolded();
     const int count = model_.Count();
-    const int start = std::max(ItemIndex(), currentIndex().row());
-    for (int step = 1; step <= count; ++step) {
-        const int row = (start + step) % count;
-        if (DisplayText(model_.Row(row).left(8)).toCaseFolded().startsWith(letter)) {
-            setCurrentIndex(model_.index(row));
+    if (count == 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int page = std::max(1, ClientHeight() / std::max(1, model_.RowHeight(top_)) - 1);
+    const int from = std::max(selected_, 0);
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        target = std::max(from - 1, 0);
+        break;
+    case Qt::Key_Down:
+        target = selected_ < 0 ? 0 : std::min(from + 1, count - 1);
+        break;
+    case Qt::Key_PageUp:
+        target = std::max(from - page, 0);
+        break;
+    case Qt::Key_PageDown:
+        target = std::min(from + page, count - 1);
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = count - 1;
+        break;
+    default:
+        // Each typed letter goes to the next row that starts with it.
+        if (!event->text().isEmpty() && event->text().front().isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            target = NextStartingWith(event->text().right(1).toCaseFolded());
+        else {
+            QAbstractScrollArea::keyPressEvent(event);
             return;
         }
     }
+    event->accept();
+    if (target >= 0 && target != selected_)
+        UserSelects(target);
 }
 
 void TListBox::contextMenuEvent(QContextMenuEvent* event) {
     if (PopupMenu)
         PopupMenu->Popup(event->globalPos());
+}
+
+void TListBox::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }

@@ -7,7 +7,7 @@
 #include "platform/toolkit/list_box_model.h"
 #include "platform/toolkit/list_box_strings.h"
 
-#include <QListView>
+#include <QAbstractScrollArea>
 
 #include <cstdint>
 #include <functional>
@@ -20,25 +20,29 @@ using TOwnerDrawState = std::uint8_t;
 constexpr TOwnerDrawState odSelected = 1;
 constexpr TOwnerDrawState odFocused = 2;
 
-// A single-selection list of 8-bit rows. In the owner-drawn styles the form measures and
-// draws each row through OnMeasureItem and OnDrawItem on the list's canvas.
-class TListBox : public QListView {
+// A single-selection list of 8-bit rows that scrolls a row at a time; only the visible
+// rows are ever laid out or drawn. In the owner-drawn styles the form measures and draws
+// each row through OnMeasureItem and OnDrawItem on the list's canvas.
+class TListBox : public QAbstractScrollArea {
 public:
     static constexpr int DefaultCapacity = 16'777'216;
 
     explicit TListBox(QWidget* parent = nullptr);
-    ~TListBox() override;
 
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
 
     // The selected row, -1 when none. Writing selects and scrolls the row into view
     // without a click event; an index naming no row clears the selection.
-    int ItemIndex() const;
+    int ItemIndex() const { return selected_; }
     void SetItemIndex(int index);
     // The first visible row.
-    int TopIndex() const;
+    int TopIndex() const { return top_; }
     void SetTopIndex(int index);
+    // The row's rectangle in the list's client area; empty when the row is not in view.
+    TRect ItemRect(int index) const;
+    // The row at a point of the client area, -1 when none.
+    int ItemAtPos(const QPoint& point) const;
 
     TListBoxStyle Style() const { return style_; }
     // Every write makes the list anew, so every row is measured again.
@@ -54,6 +58,7 @@ public:
     // The number of rows at which the list refuses a new one.
     int Capacity() const { return capacity_; }
     void SetCapacity(int rows) { capacity_ = rows; }
+    int RowHeight(int index) const { return model_.RowHeight(index); }
 
     // Measures every row again, as a list made anew does.
     void RecreateWnd();
@@ -69,26 +74,38 @@ public:
     // made from code.
     std::function<void()> OnClick;
 
-    const TListBoxModel& Model() const { return model_; }
-
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyboardSearch(const QString& search) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TListBoxStrings;
-    friend class TListBoxDelegate;
 
+    // The client area from the list's own size, which is current also while hidden.
+    int ClientHeight() const;
+    int ClientWidth() const;
+    void InsertRow(int index, const QByteArray& line);
+    void RemoveRow(int index);
+    void ClearRows();
     // Selects without scrolling.
     void Select(int index);
+    void ScrollIntoView(int index);
+    // The first row that leaves the given row in view at the bottom.
+    int TopFor(int bottomRow) const;
+    int LastTop() const;
+    void Changed();
     int MeasureRow(int index);
-    void DrawRow(QPainter* painter, const QRect& rect, int index, TOwnerDrawState state);
-    void HeightsChanged();
-    void Click();
+    void DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDrawState state);
+    void UserSelects(int index);
     int SortedPlace(const QByteArray& line) const;
+    int NextStartingWith(const QString& letter) const;
 
     TListBoxModel model_;
     TListBoxStrings items_;
@@ -97,4 +114,6 @@ private:
     int itemHeight_ = 16;
     TColor color_ = clWindow;
     int capacity_ = DefaultCapacity;
+    int selected_ = -1;
+    int top_ = 0;
 };

@@ -34,27 +34,20 @@ void TListBoxStrings::Insert(int index, const QByteArray& line) {
         index = count;
     if (index < 0 || index > count || count >= list_.capacity_)
         InsertError();
-    const int height = list_.MeasureRow(index);
     try {
-        list_.model_.InsertRow(index, line, height);
+        list_.InsertRow(index, line);
     } catch (const std::bad_alloc&) {
         InsertError();
     }
-    list_.HeightsChanged();
 }
 
 void TListBoxStrings::Delete(int index) {
-    if (index < 0 || index >= GetCount())
-        return;
-    // The rows below move up with their selection; a removed selected row leaves none.
-    const int selected = list_.ItemIndex();
-    list_.model_.RemoveRow(index);
-    list_.HeightsChanged();
-    list_.Select(selected == index ? -1 : selected > index ? selected - 1 : selected);
+    if (index >= 0 && index < GetCount())
+        list_.RemoveRow(index);
 }
 
 void TListBoxStrings::Clear() {
-    list_.model_.Clear();
+    list_.ClearRows();
 }
 
 int TListBoxStrings::Add(const QByteArray& line) {
