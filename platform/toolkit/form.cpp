@@ -70,8 +70,9 @@ void TForm::SetFormStyle(TFormStyle style) {
     } else {
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
-    for (TListBox* list : findChildren<TListBox*>())
-        list->RecreateWnd();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (auto* list = dynamic_cast<TListBox*>(child))
+            list->RecreateWnd();
 }
 
 void TForm::setVisible(bool visible) {
