@@ -103,6 +103,19 @@ TEST_F(MainWindowLayoutTest, SelectedRowsAreDrawnInTheHighlightColours) {
     EXPECT_TRUE(textInHighlightText);
 }
 
+TEST_F(MainWindowLayoutTest, ATextTallerThanItsRowReachesIntoTheSpaceBelow) {
+    ShowWindow();
+    Form1->ItemSpacing = -6;
+    Form1->Lb->Items().Add("WWW");
+    const QRect row = Form1->Lb->ItemRect(0).ToQRect();
+    const QImage image = Form1->Lb->viewport()->grab().toImage();
+    int inked = 0;
+    for (int y = row.bottom() + 1; y < row.bottom() + 6; ++y)
+        for (int x = 0; x < 30; ++x)
+            inked += image.pixelColor(x, y) == ToQColor(clBlack);
+    EXPECT_GT(inked, 0);
+}
+
 TEST_F(MainWindowLayoutTest, TheFocusedRowHasAFocusRectangle) {
     ShowWindow();
     Form1->activateWindow();

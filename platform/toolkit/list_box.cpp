@@ -229,8 +229,9 @@ void TListBox::RecreateWnd() {
 }
 
 void TListBox::DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDrawState state) {
+    // Not clipped to the row: like the desktop's list, a text taller than its row reaches
+    // into the next one, whose own drawing then covers it.
     painter.save();
-    painter.setClipRect(rect.ToQRect());
     Canvas.BeginPaint(&painter);
     Canvas.Font.Assign(Font);
     Canvas.Brush.SetColor(color_);
