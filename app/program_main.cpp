@@ -5,6 +5,8 @@
 #include "platform/system/mutex.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/command_line.h"
+#include "platform/toolkit/ini_file.h"
+#include "platform/toolkit/last_resort.h"
 #include "windows/unit3.h"
 #include "windows/unit5.h"
 
@@ -22,8 +24,18 @@ int ProgramMain(int argc, char** argv) {
     [[maybe_unused]] const HANDLE mutex = CreateMutexA(QStringLiteral("norvane"));
     if (GetLastError() != ERROR_SUCCESS)
         return 0;
-    if (ParamCount() >= 1)
+    if (ParamCount() >= 1) {
         StartParam = ParamStr(1);
+        // Nothing handles a refused write here: the last-resort box, then exit code 1.
+        try {
+            TIniFile settings(ProgramFolder() + QStringLiteral("Ustawienia.ini"));
+            settings.WriteString("Inne", "7", StartParam);
+        } catch (...) {
+            ShowLastResortError(std::current_exception(),
+                                reinterpret_cast<const void*>(&ProgramMain));
+            return 1;
+        }
+    }
 
     TApplication application;
     application.Initialize();
