@@ -23,7 +23,6 @@ done
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 [ "$WIDTH" = 700 ] && [ "$HEIGHT" = 436 ] || fail "window is ${WIDTH}x$HEIGHT"
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
-import -window "$WID" "$ARTIFACTS/main-window.png"
 
 # Two ticks' time for each copy to be read. The former owner is not killed: it leaves when
 # the new one takes the clipboard, so no tick sees it empty in between.
@@ -47,6 +46,7 @@ expect_clipboard() {
 copy A
 copy B
 copy A
+import -window "$WID" "$ARTIFACTS/main-window.png"
 
 # The last row was selected: one step up is the second row.
 xdotool key Up
