@@ -1,6 +1,11 @@
 #include "main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -216,6 +221,50 @@ TEST_F(CaptureTest, ARightClickKeepsTheSelectionAndRaisesNoClick) {
     QTest::mousePress(Form1->Lb->viewport(), Qt::RightButton, {}, first.center());
     QTest::mouseRelease(Form1->Lb->viewport(), Qt::RightButton, {}, first.center());
     EXPECT_EQ(Form1->Lb->ItemIndex(), 1);
+    EXPECT_EQ(ListClicked, 0);
+}
+
+TEST_F(CaptureTest, TheMenuOpensAtARightClickAndTicksGoOnWhileItIsOpen) {
+    ShowWindow();
+    Copy("A");
+    Tick();
+    Copy("B");
+    Tick();
+    int usuniete = 0;
+    Form1->Usu1->OnClick = [&] { ++usuniete; };
+    QStringList captions;
+    int rowsWhileOpen = 0;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        Copy("C");
+        Form1->T->SetInterval(10);
+        Form1->T->SetEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->Lb->Items().GetCount(), 3, 2000);
+        rowsWhileOpen = Form1->Lb->Items().GetCount();
+        Form1->T->SetEnabled(false);
+        QAction* usun = menu->actions()[2];
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(usun).center());
+    });
+    // Should the steps above fail, the menu still closes and the test ends.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    guard.start(5000);
+    const QRect first = Form1->Lb->ItemRect(0).ToQRect();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, first.center(),
+                            Form1->Lb->viewport()->mapToGlobal(first.center()));
+    QApplication::sendEvent(Form1->Lb->viewport(), &event);
+    EXPECT_EQ(captions.join('|'), "Nadpisz|-|Usuń|-|Dodaj do Notatnika|-|Dodaj z Notatnika|-|"
+                                  "Wczytaj text z schowka|-|Dodaj text do schowka|-|Licencja");
+    EXPECT_EQ(rowsWhileOpen, 3);
+    EXPECT_EQ(usuniete, 1);
+    EXPECT_EQ(Form1->Lb->ItemIndex(), 2);
     EXPECT_EQ(ListClicked, 0);
 }
 
