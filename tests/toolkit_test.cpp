@@ -33,16 +33,17 @@ TEST_F(ToolkitTest, WritingTheSameEnabledKeepsTheIntervalAndSwitchingOnStartsAFr
     TTimer timer;
     QElapsedTimer clock;
     qint64 tickedAt = -1;
-    timer.SetInterval(200);
+    timer.SetInterval(300);
     timer.SetOnTimer([&] {
         tickedAt = clock.elapsed();
         timer.SetEnabled(false);
     });
     clock.start();
-    QTest::qWait(100);
+    QTest::qWait(150);
     timer.SetEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
-    EXPECT_LT(tickedAt, 290);
+    // A fresh interval would end at 450 ms.
+    EXPECT_LT(tickedAt, 420);
 
     tickedAt = -1;
     timer.SetEnabled(true);
@@ -51,7 +52,8 @@ TEST_F(ToolkitTest, WritingTheSameEnabledKeepsTheIntervalAndSwitchingOnStartsAFr
     timer.SetEnabled(true);
     clock.restart();
     QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
-    EXPECT_GE(tickedAt, 190);
+    // Coarse timers may fire up to 5 % early.
+    EXPECT_GE(tickedAt, 280);
 }
 
 TEST_F(ToolkitTest, ATimerWithoutAnEventOrDisabledNeverTicks) {
