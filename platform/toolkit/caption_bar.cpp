@@ -29,9 +29,6 @@ TCaptionBar::TCaptionBar(QWidget* window) : QWidget(window), window_(window) {
     QFont font = caption_->font();
     font.setBold(true);
     caption_->setFont(font);
-    QPalette palette = caption_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(clCaptionText));
-    caption_->setPalette(palette);
     buttonRow_ = new QHBoxLayout;
     buttonRow_->setSpacing(0);
     minimize_ = SystemButton(this, QStyle::SP_TitleBarMinButton);
@@ -76,6 +73,11 @@ void TCaptionBar::paintEvent(QPaintEvent*) {
     gradient.setColorAt(0, ToQColor(active ? clActiveCaption : clInactiveCaption));
     gradient.setColorAt(1, ToQColor(active ? clGradientActiveCaption : clGradientInactiveCaption));
     painter.fillRect(rect(), gradient);
+    QPalette palette = caption_->palette();
+    palette.setColor(QPalette::WindowText,
+                     ToQColor(active ? clCaptionText : clInactiveCaptionText));
+    if (palette != caption_->palette())
+        caption_->setPalette(palette);
 }
 
 void TCaptionBar::mousePressEvent(QMouseEvent* event) {
