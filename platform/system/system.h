@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/system/file_dialog_request.h"
 #include "platform/system/types.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 enum class MessageIcon { None, Error, Warning, Information };
 
@@ -31,6 +33,10 @@ public:
 
     // A modal box with one OK button; runs its own loop, so timers go on meanwhile.
     virtual void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) = 0;
+
+    // A modal file dialog; runs its own loop, so timers go on meanwhile. The name the user
+    // confirmed, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> FileDialog(const FileDialogRequest& request) = 0;
 };
 
 void InstallSystem(std::unique_ptr<SystemBackend> backend);
@@ -62,4 +68,7 @@ inline BOOL GlobalUnlock(HGLOBAL block) {
 }
 inline LRESULT DefWindowProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     return CurrentSystem().DefWindowProcA(window, msg, wParam, lParam);
+}
+inline std::optional<QString> FileDialog(const FileDialogRequest& request) {
+    return CurrentSystem().FileDialog(request);
 }

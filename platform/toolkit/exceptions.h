@@ -31,5 +31,8 @@ NORVANE_EXCEPTION(EOutOfResources, Exception)
 NORVANE_EXCEPTION(EConvertError, Exception)
 NORVANE_EXCEPTION(EOutOfMemory, Exception)
 NORVANE_EXCEPTION(EIniFileException, Exception)
+NORVANE_EXCEPTION(EInOutError, Exception)
+NORVANE_EXCEPTION(EFCreateError, Exception)
+NORVANE_EXCEPTION(EFOpenError, Exception)
 
 #undef NORVANE_EXCEPTION

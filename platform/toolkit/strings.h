@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     virtual QByteArray Text() const;
     // Splits at CR LF, CR or LF; a NUL ends the text; a last line without a break counts.
     virtual void SetText(const QByteArray& text);
+
+    // Writes Text() in one piece: a new file beside the old one, put in its place only when
+    // complete, so a failed save leaves the old file whole. Raises EFCreateError.
+    void SaveToFile(const QString& fileName) const;
+    // Reads the whole file as bytes, then SetText. Raises EFOpenError, leaving the lines.
+    void LoadFromFile(const QString& fileName);
 
     // Raises the list-index error "Indice de liste hors limites (%d)".
     [[noreturn]] static void IndexError(int index);

@@ -73,6 +73,15 @@ void SimulatedSystem::MessageBoxOk(const QString& caption, const QString& text, 
         WhileMessageBoxOpen();
 }
 
+std::optional<QString> SimulatedSystem::FileDialog(const FileDialogRequest& request) {
+    FileDialogs.push_back(request);
+    if (FileDialogSteps.empty())
+        return std::nullopt;
+    const FileDialogStep step = std::move(FileDialogSteps.front());
+    FileDialogSteps.pop_front();
+    return step(request);
+}
+
 void SimulatedSystem::PutAsProgram(const QString& program, const Formats& formats) {
     Clear();
     owner_ = program;
@@ -80,9 +89,13 @@ void SimulatedSystem::PutAsProgram(const QString& program, const Formats& format
         entries_.push_back({format, GlobalAllocBytes(bytes)});
 }
 
-void SimulatedSystem::HoldOpen(const QString& program) { heldBy_ = program; }
+void SimulatedSystem::HoldOpen(const QString& program) {
+    heldBy_ = program;
+}
 
-void SimulatedSystem::ReleaseHold() { heldBy_.clear(); }
+void SimulatedSystem::ReleaseHold() {
+    heldBy_.clear();
+}
 
 bool SimulatedSystem::HasFormat(UINT format) const {
     return std::any_of(entries_.begin(), entries_.end(),

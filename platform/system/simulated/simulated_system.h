@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     UINT EnumClipboardFormats(UINT format) override;
     const char* GlobalLock(HGLOBAL block) override;
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
+    std::optional<QString> FileDialog(const FileDialogRequest& request) override;
 
     // Another program empties the clipboard and puts these formats, in this order.
     void PutAsProgram(const QString& program, const Formats& formats);
@@ -48,6 +50,14 @@ public:
     std::vector<RecordedMessageBox> MessageBoxes;
     // Runs while a box is open, as the box's own message loop would run events.
     std::function<void()> WhileMessageBoxOpen;
+
+    // The user's part in the coming file dialogs, one step each, in order. A step runs while
+    // its dialog is open (ticks may come meanwhile) and gives the name the user confirms, or
+    // nothing for a cancel. A dialog without a step is cancelled.
+    using FileDialogStep = std::function<std::optional<QString>(const FileDialogRequest&)>;
+    std::deque<FileDialogStep> FileDialogSteps;
+    // Every file dialog shown, in order.
+    std::vector<FileDialogRequest> FileDialogs;
 
     static constexpr const char* ThisProgram = "norvane";
 

@@ -1,0 +1,19 @@
+#include "platform/toolkit/file_dialogs.h"
+
+#include "platform/system/system.h"
+
+#include <QFileInfo>
+
+bool TOpenDialog::Execute() {
+    const std::optional<QString> chosen = FileDialog({kind_, FileName, Filter});
+    if (!chosen)
+        return false;
+    FileName = WithDefaultExt(*chosen, DefaultExt);
+    return true;
+}
+
+QString WithDefaultExt(const QString& name, const QString& defaultExt) {
+    if (defaultExt.isEmpty() || QFileInfo(name).fileName().contains('.'))
+        return name;
+    return name + '.' + defaultExt;
+}

@@ -1,0 +1,194 @@
+#include "platform/toolkit/strings.h"
+
+#include "platform/toolkit/file_errors.h"
+#include "platform/toolkit/file_system.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype LargestCall = qsizetype(1) << 30;
+
+// A file descriptor that closes when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Fd() const { return fd_; }
+    // Closes now: 0, or the errno of a close that reports a failed write.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Opened without waiting (a FIFO without a peer); reads and writes wait again.
+void WaitOnCalls(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+// 0, or the errno of the failed write.
+int WriteAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(std::min(left, LargestCall)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+void WriteInPlace(FileHandle& file, const QByteArray& bytes, const QString& fullName) {
+    int error = WriteAll(file.Fd(), bytes);
+    const int closeError = file.Close();
+    if (error == 0)
+        error = closeError;
+    if (error != 0)
+        RaiseCreateError(fullName, error);
+}
+
+// The new file takes the old one's permissions and, where this user may, its owner.
+void KeepAttributes(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Not ours to give away: the new file stays this user's.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+void ReplaceFile(const QString& fullName, const QByteArray& bytes) {
+    const QFileInfo named(fullName);
+    // Through a symbolic link the file it names is replaced, not the link.
+    const QString target =
+        named.isSymLink() && named.exists() ? named.canonicalFilePath() : fullName;
+    const QByteArray path = QFile::encodeName(target);
+
+    struct stat old {};
+    const bool exists = ::stat(path.constData(), &old) == 0;
+    if (exists) {
+        // A save fails wherever writing into the file would: a folder, a read-only file.
+        FileHandle probe(::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (probe.Fd() < 0)
+            RaiseCreateError(fullName, errno);
+        if (!S_ISREG(old.st_mode)) {
+            // A device or a FIFO takes the bytes; it is never replaced by a file.
+            WaitOnCalls(probe.Fd());
+            WriteInPlace(probe, bytes, fullName);
+            return;
+        }
+    }
+
+    const QFileInfo targetInfo(target);
+    const QString prefix = targetInfo.path() + "/." + targetInfo.fileName() + '.';
+    QByteArray tempPath;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tempPath =
+            QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate(), 36));
+        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM)) {
+            // The folder takes no new entry, but the file may be written: write into it.
+            FileHandle file(::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+            if (file.Fd() < 0)
+                RaiseCreateError(fullName, errno);
+            WriteInPlace(file, bytes, fullName);
+            return;
+        }
+        RaiseCreateError(fullName, error);
+    }
+
+    FileHandle temp(fd);
+    if (exists)
+        KeepAttributes(fd, old);
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    const int closeError = temp.Close();
+    if (error == 0)
+        error = closeError;
+    if (error == 0 && ::rename(tempPath.constData(), path.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(tempPath.constData());
+        RaiseCreateError(fullName, error);
+    }
+}
+
+QByteArray ReadWholeFile(const QString& fullName) {
+    FileHandle file(::open(QFile::encodeName(fullName).constData(),
+                           O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Fd() < 0)
+        RaiseOpenError(fullName, errno);
+    struct stat st {};
+    if (::fstat(file.Fd(), &st) != 0)
+        RaiseOpenError(fullName, errno);
+    if (S_ISDIR(st.st_mode))
+        RaiseOpenError(fullName, EISDIR);
+    WaitOnCalls(file.Fd());
+
+    auto readSome = [&](char* into, qsizetype room) {
+        for (;;) {
+            const ssize_t got =
+                ::read(file.Fd(), into, static_cast<size_t>(std::min(room, LargestCall)));
+            if (got >= 0)
+                return static_cast<qsizetype>(got);
+            if (errno != EINTR)
+                RaiseOpenError(fullName, errno);
+        }
+    };
+    // The size seen at the open in one piece; then whatever a growing file or a stream adds.
+    QByteArray bytes;
+    bytes.resize(S_ISREG(st.st_mode) ? static_cast<qsizetype>(st.st_size) : 0);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const qsizetype got = readSome(bytes.data() + size, bytes.size() - size);
+        if (got == 0)
+            break;
+        size += got;
+    }
+    bytes.truncate(size);
+    char chunk[65536];
+    while (const qsizetype got = readSome(chunk, sizeof chunk))
+        bytes.append(chunk, got);
+    return bytes;
+}
+
+} // namespace
+
+void TStrings::SaveToFile(const QString& fileName) const {
+    ReplaceFile(ExpandFileName(fileName), Text());
+}
+
+void TStrings::LoadFromFile(const QString& fileName) {
+    SetText(ReadWholeFile(ExpandFileName(fileName)));
+}
