@@ -1,0 +1,138 @@
+#include "as_nobody.h"
+#include "platform/system/errno_codes.h"
+#include "platform/toolkit/exceptions.h"
+#include "platform/toolkit/file_errors.h"
+#include "platform/toolkit/file_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    void MakeFile(const QString& name) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    // MkDir's message, or empty when it made the folder.
+    static QString MkDirMessage(const QString& path) {
+        try {
+            MkDir(path);
+            return {};
+        } catch (const EInOutError& e) {
+            return e.Message;
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileSystemTest, ErrnoValuesBecomeTheirWindowsCodes) {
+    MakeFile("file");
+    struct Case {
+        int errnoValue;
+        QString path;
+        DWORD code;
+    };
+    const std::vector<Case> cases = {
+        {ENOENT, Path("missing.txt"), 2},
+        {ENOENT, Path("missing/Save"), 3},
+        {ENOENT, Path("missing/Save/"), 3},
+        {ENOTDIR, Path("file/x"), 3},
+        {EMFILE, {}, 4},
+        {EACCES, {}, 5},
+        {EPERM, {}, 5},
+        {EISDIR, {}, 5},
+        {EROFS, {}, 19},
+        {ENOSPC, {}, 112},
+        {EEXIST, {}, 183},
+        {ENAMETOOLONG, {}, 206},
+        {EFBIG, {}, 223},
+        {EPROTO, {}, 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errnoValue);
+        EXPECT_EQ(WindowsErrorCode(c.errnoValue, c.path), c.code);
+    }
+}
+
+TEST(FileErrorsTest, InOutErrorMessagesFollowTheLibraryTable) {
+    const std::vector<std::pair<DWORD, QString>> cases = {
+        {2, "Fichier introuvable"},
+        {3, "Nom de fichier incorrect"},
+        {4, "Trop de fichiers ouverts"},
+        {5, "Accčs au fichier refusé"},
+        {100, "Lecture au-delŕ de la fin de fichier"},
+        {101, "Disque plein"},
+        {106, "Saisie numérique incorrecte"},
+        {19, "Erreur E/S 19"},
+        {112, "Erreur E/S 112"},
+        {183, "Erreur E/S 183"},
+    };
+    for (const auto& [code, message] : cases)
+        EXPECT_EQ(InOutErrorMessage(code), message) << code;
+}
+
+TEST(FileErrorsTest, SystemDescriptionsUseTheLibraryTextsWhereTheyExist) {
+    EXPECT_EQ(SysErrorMessage(EACCES, "/x"), "Accčs au fichier refusé");
+    EXPECT_EQ(SysErrorMessage(EISDIR, "/x"), "Accčs au fichier refusé");
+    EXPECT_EQ(SysErrorMessage(EMFILE, "/x"), "Trop de fichiers ouverts");
+    const QString other = SysErrorMessage(EFBIG, "/x");
+    EXPECT_FALSE(other.isEmpty());
+    EXPECT_FALSE(other.endsWith('.') || other.endsWith(' ') || other.endsWith('\n')) << other.toStdString();
+}
+
+TEST_F(FileSystemTest, DirectoryExistsOnlyForFolders) {
+    MakeFile("file");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const std::vector<std::pair<QString, bool>> cases = {
+        {Path("folder"), true},    {Path("folder/"), true}, {dir.path(), true},
+        {Path("file"), false},     {Path("file/"), false},  {Path("missing"), false},
+        {Path("missing/"), false}, {QString(), false},
+    };
+    for (const auto& [path, exists] : cases)
+        EXPECT_EQ(DirectoryExists(path), exists) << path.toStdString();
+}
+
+TEST_F(FileSystemTest, MkDirMakesOneFolderOrRaisesTheInOutError) {
+    EXPECT_EQ(MkDirMessage(Path("Save/")), QString());
+    EXPECT_TRUE(DirectoryExists(Path("Save")));
+    EXPECT_EQ(MkDirMessage(Path("Save/")), "Erreur E/S 183");
+
+    MakeFile("Other");
+    EXPECT_EQ(MkDirMessage(Path("Other/")), "Erreur E/S 183");
+    EXPECT_FALSE(DirectoryExists(Path("Other")));
+    EXPECT_EQ(MkDirMessage(Path("Other/Save/")), "Nom de fichier incorrect");
+    EXPECT_EQ(MkDirMessage(Path("missing/Save/")), "Nom de fichier incorrect");
+    EXPECT_FALSE(DirectoryExists(Path("missing")));
+    EXPECT_EQ(MkDirMessage(Path("żółw \"a b\"/")), QString());
+    EXPECT_TRUE(DirectoryExists(Path("żółw \"a b\"")));
+}
+
+TEST_F(FileSystemTest, MkDirInAFolderWithoutRightsIsAccessDenied) {
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString save = Path("Save/");
+    EXPECT_EQ(AsNobody([&] {
+                  MkDir(save);
+                  return QStringLiteral("made");
+              }),
+              "EInOutError: Accčs au fichier refusé");
+    EXPECT_FALSE(DirectoryExists(save));
+}
+
+TEST(FileNamesTest, ExpandFileNameGivesTheFullCleanPath) {
+    EXPECT_EQ(ExpandFileName("/a/b/../c/./d.txt"), "/a/c/d.txt");
+    EXPECT_EQ(ExpandFileName("x.txt"), QDir::current().absoluteFilePath("x.txt"));
+}
+
+} // namespace
