@@ -87,7 +87,8 @@ TEST(FileErrorsTest, SystemDescriptionsUseTheLibraryTextsWhereTheyExist) {
     EXPECT_EQ(SysErrorMessage(EMFILE, "/x"), "Trop de fichiers ouverts");
     const QString other = SysErrorMessage(EFBIG, "/x");
     EXPECT_FALSE(other.isEmpty());
-    EXPECT_FALSE(other.endsWith('.') || other.endsWith(' ') || other.endsWith('\n')) << other.toStdString();
+    EXPECT_FALSE(other.endsWith('.') || other.endsWith(' ') || other.endsWith('\n'))
+        << other.toStdString();
 }
 
 TEST_F(FileSystemTest, DirectoryExistsOnlyForFolders) {
