@@ -14,7 +14,7 @@ QString ExpandFileName(const QString& fileName) {
 }
 
 bool DirectoryExists(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
+    return QFileInfo(path).isDir();
 }
 
 void MkDir(const QString& path) {
