@@ -3,10 +3,10 @@
 #include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/file_errors.h"
 #include "platform/toolkit/file_system.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,8 @@
 
 namespace {
 
-class FileSystemTest : public ::testing::Test {
+class FileSystemTest : public TempFolderTest {
 protected:
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    void MakeFile(const QString& name) {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
     // MkDir's message, or empty when it made the folder.
     static QString MkDirMessage(const QString& path) {
         try {
@@ -31,12 +25,10 @@ protected:
             return e.Message;
         }
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(FileSystemTest, ErrnoValuesBecomeTheirWindowsCodes) {
-    MakeFile("file");
+    Put("file", "x");
     struct Case {
         int errnoValue;
         QString path;
@@ -92,10 +84,10 @@ TEST(FileErrorsTest, SystemDescriptionsUseTheLibraryTextsWhereTheyExist) {
 }
 
 TEST_F(FileSystemTest, DirectoryExistsOnlyForFolders) {
-    MakeFile("file");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    Put("file", "x");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     const std::vector<std::pair<QString, bool>> cases = {
-        {Path("folder"), true},    {Path("folder/"), true}, {dir.path(), true},
+        {Path("folder"), true},    {Path("folder/"), true}, {folder.path(), true},
         {Path("file"), false},     {Path("file/"), false},  {Path("missing"), false},
         {Path("missing/"), false}, {QString(), false},
     };
@@ -108,7 +100,7 @@ TEST_F(FileSystemTest, MkDirMakesOneFolderOrRaisesTheInOutError) {
     EXPECT_TRUE(DirectoryExists(Path("Save")));
     EXPECT_EQ(MkDirMessage(Path("Save/")), "Erreur E/S 183");
 
-    MakeFile("Other");
+    Put("Other", "x");
     EXPECT_EQ(MkDirMessage(Path("Other/")), "Erreur E/S 183");
     EXPECT_FALSE(DirectoryExists(Path("Other")));
     EXPECT_EQ(MkDirMessage(Path("Other/Save/")), "Nom de fichier incorrect");
@@ -120,8 +112,8 @@ TEST_F(FileSystemTest, MkDirMakesOneFolderOrRaisesTheInOutError) {
 
 TEST_F(FileSystemTest, MkDirInAFolderWithoutRightsIsAccessDenied) {
     ASSERT_TRUE(QFile::setPermissions(
-        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                        QFileDevice::ReadOther | QFileDevice::ExeOther));
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
     const QString save = Path("Save/");
     EXPECT_EQ(AsNobody([&] {
                   MkDir(save);

@@ -1,11 +1,11 @@
 #include "as_nobody.h"
 #include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/strings.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,25 +34,8 @@ void Fill(TStrings& s, const Lines& lines) {
 
 const QByteArray Example("abc\r\n#*#\r\nx\r\ny\r\n#*#\r\n");
 
-class StringFilesTest : public ::testing::Test {
+class StringFilesTest : public TempFolderTest {
 protected:
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray Read(const QString& name) const {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-    QStringList Entries() const {
-        QStringList entries =
-            QDir(dir.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        entries.sort();
-        return entries;
-    }
     // The message of what f raised, or empty.
     template <typename F> static QString Raised(F&& f) {
         try {
@@ -63,12 +46,11 @@ protected:
         }
     }
     void OpenToOthers() {
-        ASSERT_TRUE(QFile::setPermissions(
-            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther));
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(StringFilesTest, SaveWritesEveryLineWithCrLfAndReplacesTheOldFileWhole) {
@@ -84,11 +66,11 @@ TEST_F(StringFilesTest, SaveWritesEveryLineWithCrLfAndReplacesTheOldFileWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toPercentEncoding().toStdString());
-        Write("Lista.txt", "an older and longer content that must not survive\r\n");
+        Put("Lista.txt", "an older and longer content that must not survive\r\n");
         TStringList list;
         Fill(list, c.lines);
         list.SaveToFile(Path("Lista.txt"));
-        EXPECT_EQ(Read("Lista.txt"), c.bytes);
+        EXPECT_EQ(Bytes("Lista.txt"), c.bytes);
         EXPECT_EQ(Entries(), QStringList{"Lista.txt"});
     }
     EXPECT_EQ(Example.size(), 21);
@@ -115,7 +97,7 @@ TEST_F(StringFilesTest, LoadCutsTheWholeFileIntoLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.left(40).toPercentEncoding().toStdString());
-        Write("in.txt", c.bytes);
+        Put("in.txt", c.bytes);
         TStringList list;
         Fill(list, {"old", "rows"});
         list.LoadFromFile(Path("in.txt"));
@@ -128,7 +110,7 @@ TEST_F(StringFilesTest, NamesWithBlanksQuotesAndNonAsciiLettersWork) {
     TStringList list;
     Fill(list, {"ąę", "#*#"});
     list.SaveToFile(Path(name));
-    EXPECT_EQ(Read(name), "\xc4\x85\xc4\x99\r\n#*#\r\n");
+    EXPECT_EQ(Bytes(name), "\xc4\x85\xc4\x99\r\n#*#\r\n");
     TStringList back;
     back.LoadFromFile(Path(name));
     EXPECT_EQ(LinesOf(back), LinesOf(list));
@@ -138,8 +120,8 @@ TEST_F(StringFilesTest, NamesWithBlanksQuotesAndNonAsciiLettersWork) {
 }
 
 TEST_F(StringFilesTest, FailuresRaiseTheFileErrorsWithTheFullPath) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
-    Write("file", "x");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.txt"));
+    Put("file", "x");
     TStringList list;
     Fill(list, {"kept"});
     struct Case {
@@ -174,7 +156,7 @@ TEST_F(StringFilesTest, FailuresRaiseTheFileErrorsWithTheFullPath) {
 
 TEST_F(StringFilesTest, RelativeNamesAreReportedWithTheirFullPath) {
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     TStringList list;
     const QString message = Raised([&] { list.LoadFromFile("missing.txt"); });
     list.Add("a");
@@ -182,7 +164,7 @@ TEST_F(StringFilesTest, RelativeNamesAreReportedWithTheirFullPath) {
     QDir::setCurrent(before);
     EXPECT_EQ(message, "EFOpenError: Impossible d'ouvrir le fichier \"" + Path("missing.txt") +
                            "\". Fichier introuvable");
-    EXPECT_EQ(Read("relative.txt"), "a\r\n");
+    EXPECT_EQ(Bytes("relative.txt"), "a\r\n");
 }
 
 // Lowers this process's file size limit for one scope: a write past it fails midway.
@@ -206,7 +188,7 @@ private:
 };
 
 TEST_F(StringFilesTest, ASaveThatFailsMidwayLeavesTheOldFileWhole) {
-    Write("Lista.txt", Example);
+    Put("Lista.txt", Example);
     TStringList list;
     Fill(list, {QByteArray(100000, 'a'), "#*#"});
     QString message;
@@ -217,23 +199,23 @@ TEST_F(StringFilesTest, ASaveThatFailsMidwayLeavesTheOldFileWhole) {
     EXPECT_TRUE(message.startsWith("EFCreateError: Impossible de créer le fichier \"" +
                                    Path("Lista.txt") + "\". "))
         << message.toStdString();
-    EXPECT_EQ(Read("Lista.txt"), Example);
+    EXPECT_EQ(Bytes("Lista.txt"), Example);
     EXPECT_EQ(Entries(), QStringList{"Lista.txt"});
 }
 
 TEST_F(StringFilesTest, ReplacingKeepsPermissionsAndWritesThroughLinks) {
-    Write("Lista.txt", "old");
+    Put("Lista.txt", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(Path("Lista.txt")).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(Path("Lista.txt"), Path("link.txt")));
     TStringList list;
     list.Add("new");
     list.SaveToFile(Path("link.txt"));
     EXPECT_TRUE(QFileInfo(Path("link.txt")).isSymLink());
-    EXPECT_EQ(Read("Lista.txt"), "new\r\n");
+    EXPECT_EQ(Bytes("Lista.txt"), "new\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(Path("Lista.txt")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(), (QStringList{"Lista.txt", "link.txt"}));
+    EXPECT_EQ(Entries(), (QStringList{"link.txt", "Lista.txt"}));
 }
 
 TEST_F(StringFilesTest, AFifoIsWrittenIntoAndReadWithoutWaitingForAWriter) {
@@ -259,16 +241,16 @@ TEST_F(StringFilesTest, AFifoIsWrittenIntoAndReadWithoutWaitingForAWriter) {
 
 TEST_F(StringFilesTest, WithoutRightsLoadsAndSavesFailAndNothingIsDamaged) {
     OpenToOthers();
-    Write("secret.txt", Example);
+    Put("secret.txt", Example);
     ASSERT_EQ(::chmod(QFile::encodeName(Path("secret.txt")).constData(), 0600), 0);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("theirs"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("theirs"));
     const QByteArray theirs = QFile::encodeName(Path("theirs"));
     ASSERT_EQ(::chown(theirs.constData(), NobodyUid(), NobodyGid()), 0);
-    Write("theirs/readonly.txt", Example);
+    Put("theirs/readonly.txt", Example);
     const QByteArray readOnly = QFile::encodeName(Path("theirs/readonly.txt"));
     ASSERT_EQ(::chown(readOnly.constData(), NobodyUid(), NobodyGid()), 0);
     ASSERT_EQ(::chmod(readOnly.constData(), 0444), 0);
-    Write("shared.txt", "old");
+    Put("shared.txt", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(Path("shared.txt")).constData(), 0666), 0);
 
     const QString denied = "\". Accčs au fichier refusé";
@@ -295,9 +277,9 @@ TEST_F(StringFilesTest, WithoutRightsLoadsAndSavesFailAndNothingIsDamaged) {
                   }),
                   c.result);
     }
-    EXPECT_EQ(Read("secret.txt"), Example);
-    EXPECT_EQ(Read("theirs/readonly.txt"), Example);
-    EXPECT_EQ(Read("shared.txt"), "abc\r\n");
+    EXPECT_EQ(Bytes("secret.txt"), Example);
+    EXPECT_EQ(Bytes("theirs/readonly.txt"), Example);
+    EXPECT_EQ(Bytes("shared.txt"), "abc\r\n");
     EXPECT_EQ(Entries(), (QStringList{"secret.txt", "shared.txt", "theirs"}));
     EXPECT_EQ(
         QDir(Path("theirs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
