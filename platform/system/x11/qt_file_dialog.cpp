@@ -1,5 +1,7 @@
 #include "platform/system/x11/qt_file_dialog.h"
 
+#include "platform/system/x11/x11_system.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -37,4 +39,8 @@ std::optional<QString> RunQtFileDialog(const FileDialogRequest& request) {
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.constFirst();
+}
+
+std::optional<QString> X11System::FileDialog(const FileDialogRequest& request) {
+    return RunQtFileDialog(request);
 }

@@ -30,6 +30,7 @@ public:
     UINT EnumClipboardFormats(UINT format) override;
 
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
+    std::optional<QString> FileDialog(const FileDialogRequest& request) override;
 
     // True once the text of the clipboard's latest owner has been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }

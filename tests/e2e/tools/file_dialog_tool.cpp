@@ -1,9 +1,8 @@
-// Shows the toolkit's save or open dialog over the desktop's own file dialog, then prints
+// Shows the toolkit's save or open dialog through the X11 desktop, then prints
 // "confirmed NAME" or "cancelled NAME" (the dialog's file name afterwards) and how many
 // ticks of a 20 ms timer came while the dialog was open.
 // Usage: file_dialog_tool save|open PROPOSED-NAME
-#include "platform/system/simulated/simulated_system.h"
-#include "platform/system/x11/qt_file_dialog.h"
+#include "platform/system/x11/x11_system.h"
 #include "platform/toolkit/file_dialogs.h"
 
 #include <QApplication>
@@ -13,23 +12,13 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-// Only the file dialog of the system is used here, and it is the desktop's.
-class DesktopFileDialogs : public SimulatedSystem {
-public:
-    std::optional<QString> FileDialog(const FileDialogRequest& request) override {
-        return RunQtFileDialog(request);
-    }
-};
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 3 || (std::strcmp(argv[1], "save") != 0 && std::strcmp(argv[1], "open") != 0)) {
         std::fputs("usage: file_dialog_tool save|open PROPOSED-NAME\n", stderr);
         return 2;
     }
-    InstallSystem(std::make_unique<DesktopFileDialogs>());
+    InstallSystem(std::make_unique<X11System>());
     QWidget window;
     window.setWindowTitle(QStringLiteral("file-dialog-tool"));
     window.resize(300, 200);
