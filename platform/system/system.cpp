@@ -2,6 +2,8 @@
 
 #include "platform/system/memory.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +20,10 @@ const char* SystemBackend::GlobalLock(HGLOBAL block) {
 
 BOOL SystemBackend::GlobalUnlock(HGLOBAL block) {
     return GlobalData(block) != nullptr;
+}
+
+QString SystemBackend::ModuleFileName() {
+    return QCoreApplication::applicationFilePath();
 }
 
 LRESULT SystemBackend::DefWindowProcA(HWND, UINT, WPARAM, LPARAM) {

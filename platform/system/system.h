@@ -31,6 +31,9 @@ public:
 
     virtual LRESULT DefWindowProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // The running program file's full path.
+    virtual QString ModuleFileName();
+
     // A modal box with one OK button; runs its own loop, so timers go on meanwhile.
     virtual void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) = 0;
 

@@ -40,7 +40,7 @@ void TApplication::Initialize() {
 }
 
 QString TApplication::ExeName() const {
-    return QCoreApplication::applicationFilePath();
+    return CurrentSystem().ModuleFileName();
 }
 
 QString TApplication::Title() const {

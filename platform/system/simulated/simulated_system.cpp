@@ -82,6 +82,10 @@ std::optional<QString> SimulatedSystem::FileDialog(const FileDialogRequest& requ
     return step(request);
 }
 
+QString SimulatedSystem::ModuleFileName() {
+    return ProgramFile.isEmpty() ? SystemBackend::ModuleFileName() : ProgramFile;
+}
+
 void SimulatedSystem::PutAsProgram(const QString& program, const Formats& formats) {
     Clear();
     owner_ = program;

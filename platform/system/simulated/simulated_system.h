@@ -31,6 +31,7 @@ public:
     const char* GlobalLock(HGLOBAL block) override;
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
+    QString ModuleFileName() override;
 
     // Another program empties the clipboard and puts these formats, in this order.
     void PutAsProgram(const QString& program, const Formats& formats);
@@ -58,6 +59,8 @@ public:
     std::deque<FileDialogStep> FileDialogSteps;
     // Every file dialog shown, in order.
     std::vector<FileDialogRequest> FileDialogs;
+    // Where the program file is taken to be; the test binary's own path while empty.
+    QString ProgramFile;
 
     static constexpr const char* ThisProgram = "norvane";
 
