@@ -3,6 +3,7 @@
 #include "platform/toolkit/bit_btn.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/check_box.h"
+#include "platform/toolkit/file_dialogs.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/list_box.h"
 #include "platform/toolkit/memo.h"
@@ -40,6 +41,8 @@ public:
     TButton* z = nullptr;
     TButton* dr = nullptr;
     TButton* wc = nullptr;
+    TSaveDialog SaveDialog1;
+    TOpenDialog OpenDialog1;
     TPopupMenu* PopupMenu1 = nullptr;
     TMenuItem* Nadpisz1 = nullptr;
     TMenuItem* N4 = nullptr;
@@ -69,6 +72,12 @@ public:
     // The capture tick of the timer T.
     void TTimer();
     void LbClick();
+    // "Zapisz" and "Wczytaj" click the hidden buttons z and wc, whose handlers save the list
+    // to a list file and load one.
+    void k();
+    void AnyadirClick();
+    void zClick();
+    void wcClick();
 
     QByteArray LastText;
     QByteArray CurrentText;

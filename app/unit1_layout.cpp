@@ -71,6 +71,8 @@ void BuildForm1Layout(TForm1& form) {
     form.BitBtn4 = StripButton(form.P, 0, QStringLiteral("Kasuj listę"), CrossGlyph());
     form.BitBtn5 = StripButton(form.P, 88, QStringLiteral("Wczytaj"), OpenFolderGlyph());
     form.BitBtn6 = StripButton(form.P, 176, QStringLiteral("Zapisz"), FloppyDiskGlyph());
+    form.BitBtn5->OnClick = [&form] { form.AnyadirClick(); };
+    form.BitBtn6->OnClick = [&form] { form.k(); };
     form.BitBtn7 = StripButton(form.P, 264, QStringLiteral("Sortuj"), SortedSheetGlyph());
     form.lek = StripButton(form.P, 352, QStringLiteral("Lektor start"), LipsGlyph());
     form.BitBtn1 = StripButton(form.P, 440, QStringLiteral("Drukuj"), PrinterGlyph(),
@@ -119,6 +121,12 @@ void BuildForm1Layout(TForm1& form) {
     form.z = HiddenButton(client, QStringLiteral("z"));
     form.dr = HiddenButton(client, QStringLiteral("dr"));
     form.wc = HiddenButton(client, QStringLiteral("wc"));
+    form.z->OnClick = [&form] { form.zClick(); };
+    form.wc->OnClick = [&form] { form.wcClick(); };
+    for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(&form.SaveDialog1), &form.OpenDialog1}) {
+        dialog->DefaultExt = QStringLiteral("txt");
+        dialog->Filter = QStringLiteral("txt|*.txt");
+    }
 
     TPopupMenu& menu = *form.PopupMenu1;
     form.Nadpisz1 = menu.Add(QStringLiteral("Nadpisz"));

@@ -1,0 +1,269 @@
+#include "main_window.h"
+#include "platform/toolkit/file_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using Entries = std::vector<QByteArray>;
+
+const QByteArray Example("abc\r\n#*#\r\nx\r\ny\r\n#*#\r\n");
+
+// The main window with a program folder of its own; "Zapisz" and "Wczytaj" are clicked
+// and their dialogs answered from a script.
+class ListFilesTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        programFolder = dir.filePath(QStringLiteral("Program ż \"x\""));
+        ASSERT_TRUE(QDir().mkpath(programFolder));
+        desktop->ProgramFile = programFolder + "/norvane";
+    }
+
+    QString InProgram(const QString& name) const { return programFolder + '/' + name; }
+    void SetRows(const Entries& rows) {
+        Form1->Lb->Items().Clear();
+        for (const auto& row : rows)
+            Form1->Lb->Items().Add(row);
+    }
+    void Put(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static std::optional<QByteArray> Bytes(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+    // The next dialog confirms name (its proposed name when empty), or cancels.
+    void Answer(std::optional<QString> name, std::function<void()> whileOpen = {}) {
+        desktop->FileDialogSteps.push_back(
+            [name, whileOpen](const FileDialogRequest& request) -> std::optional<QString> {
+                if (whileOpen)
+                    whileOpen();
+                if (name && name->isEmpty())
+                    return request.FileName;
+                return name;
+            });
+    }
+    void Save(std::optional<QString> name, std::function<void()> whileOpen = {}) {
+        Answer(std::move(name), std::move(whileOpen));
+        Form1->BitBtn6->Click();
+    }
+    void Load(std::optional<QString> name, std::function<void()> whileOpen = {}) {
+        Answer(std::move(name), std::move(whileOpen));
+        Form1->BitBtn5->Click();
+    }
+    std::vector<QString> BoxTexts() const {
+        std::vector<QString> texts;
+        for (const auto& box : desktop->MessageBoxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+    void ExpectBuffersEmpty() const {
+        EXPECT_EQ(Form1->Memo2->Text(), QByteArray());
+        EXPECT_EQ(Form1->Lb2->Items().GetCount(), 0);
+    }
+
+    QTemporaryDir dir;
+    QString programFolder;
+};
+
+TEST_F(ListFilesTest, SaveWritesEveryEntryFollowedByItsMarkerLine) {
+    struct Case {
+        Entries rows;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{"abc", "x\r\ny"}, Example},
+        {{""}, "\r\n#*#\r\n"},
+        {{"a\r\n#*#\r\nb", "\xb3\xff\r\n"}, "a\r\n#*#\r\nb\r\n#*#\r\n\xb3\xff\r\n\r\n#*#\r\n"},
+    };
+    Form1->Memo1->SetText("notes");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toPercentEncoding().toStdString());
+        SetRows(c.rows);
+        Form1->Lb->SetItemIndex(static_cast<int>(c.rows.size()) - 1);
+        Put(InProgram("list.txt"), "an older and longer file");
+        Save(InProgram("list.txt"));
+        EXPECT_EQ(Bytes(InProgram("list.txt")), c.bytes);
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_EQ(Form1->Lb->ItemIndex(), static_cast<int>(c.rows.size()) - 1);
+        ExpectBuffersEmpty();
+    }
+    EXPECT_EQ(Notepad(), "notes");
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{});
+}
+
+TEST_F(ListFilesTest, LoadMakesAnEntryOfTheTextLinesBeforeEachMarkerLine) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Entries rows;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", {}},
+        {"the example", Example, {"abc\r\n", "x\r\ny\r\n"}},
+        {"no marker line", "abc\r\n#*# \r\nxyz", {}},
+        {"near markers are text",
+         " #*#\r\n#*# \r\n#*#x\r\n#*\r\n#*#\r\n",
+         {" #*#\r\n#*# \r\n#*#x\r\n#*\r\n"}},
+        {"first-line marker and two in a row", "#*#\r\na\r\n#*#\r\n#*#\r\n", {"", "a\r\n", ""}},
+        {"text after the last marker dropped", "a\r\n#*#\r\ntail\r\nlast", {"a\r\n"}},
+        {"a byte-order mark begins the first entry",
+         "\xef\xbb\xbf#*#\r\n#*#\r\n",
+         {"\xef\xbb\xbf#*#\r\n"}},
+        {"a NUL ends the text", QByteArray("a\r\n#*#\r\nb\0\r\n#*#\r\n", 18), {"a\r\n"}},
+        {"CR alone and LF alone", "x\ry\nz\r\n#*#\n", {"x\r\ny\r\nz\r\n"}},
+        {"LF then CR ends two lines", "a\n\r#*#\r", {"a\r\n\r\n"}},
+    };
+    Form1->Memo1->SetText("notes");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRows({"old", "rows"});
+        Form1->Lb->SetItemIndex(1);
+        Put(InProgram("in.txt"), c.bytes);
+        Load(InProgram("in.txt"));
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_EQ(Form1->Lb->ItemIndex(), -1);
+        ExpectBuffersEmpty();
+    }
+    EXPECT_EQ(Notepad(), "notes");
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{});
+}
+
+TEST_F(ListFilesTest, EverySaveAndLoadCycleAddsCrLfToEveryEntry) {
+    SetRows({"abc", "", "x\ny", "a\r\n#*#\r\nb"});
+    Save(InProgram("cycle.txt"));
+    Load(InProgram("cycle.txt"));
+    EXPECT_EQ(Rows(), (Entries{"abc\r\n", "\r\n", "x\r\ny\r\n", "a\r\n", "b\r\n"}));
+    Save(InProgram("cycle.txt"));
+    Load(InProgram("cycle.txt"));
+    EXPECT_EQ(Rows(),
+              (Entries{"abc\r\n\r\n", "\r\n\r\n", "x\r\ny\r\n\r\n", "a\r\n\r\n", "b\r\n\r\n"}));
+}
+
+TEST_F(ListFilesTest, TheFirstSaveMakesTheListFolderEvenWhenCancelled) {
+    SetRows({"abc", "x\r\ny"});
+    Save(std::nullopt);
+    EXPECT_TRUE(DirectoryExists(InProgram("Save")));
+    EXPECT_EQ(QDir(InProgram("Save")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{});
+    Save(QString());
+    EXPECT_EQ(Bytes(InProgram("Save/Lista.txt")), Example);
+    Save(QString());
+
+    std::vector<QString> proposed;
+    for (const auto& request : desktop->FileDialogs) {
+        EXPECT_EQ(request.Kind, FileDialogKind::Save);
+        EXPECT_EQ(request.Filter, "txt|*.txt");
+        proposed.push_back(request.FileName);
+    }
+    EXPECT_EQ(proposed, (std::vector<QString>{InProgram("Save/Lista"), InProgram("Save/Lista"),
+                                              InProgram("Save/Lista.txt")}));
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{});
+}
+
+TEST_F(ListFilesTest, AFileNamedSaveFailsEverySaveBeforeItsDialog) {
+    Put(InProgram("Save"), "mine");
+    SetRows({"abc"});
+    Save(QString());
+    Save(QString());
+    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"Erreur E/S 183.", "Erreur E/S 183."}));
+    EXPECT_EQ(desktop->MessageBoxes[0].caption, Application->Title());
+    EXPECT_EQ(desktop->MessageBoxes[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(desktop->FileDialogs.empty());
+    EXPECT_EQ(Bytes(InProgram("Save")), "mine");
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Save"});
+}
+
+TEST_F(ListFilesTest, LoadingAMissingFileEmptiesTheListThenShowsTheOpenError) {
+    SetRows({"a", "b"});
+    Load(InProgram("missing.txt"));
+    EXPECT_EQ(Rows(), Entries{});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<QString>{"Impossible d'ouvrir le fichier \"" + InProgram("missing.txt") +
+                                   "\". Fichier introuvable."});
+    ExpectBuffersEmpty();
+
+    SetRows({"a"});
+    ASSERT_TRUE(QDir().mkpath(InProgram("folder.txt")));
+    Load(InProgram("folder.txt"));
+    EXPECT_EQ(Rows(), Entries{});
+    EXPECT_EQ(BoxTexts().back(), "Impossible d'ouvrir le fichier \"" + InProgram("folder.txt") +
+                                     "\". Accčs au fichier refusé.");
+}
+
+TEST_F(ListFilesTest, ASaveThatCannotCreateItsFileLeavesNothingForTheNext) {
+    ASSERT_TRUE(QDir().mkpath(InProgram("folder.txt")));
+    SetRows({"abc"});
+    Save(InProgram("folder.txt"));
+    EXPECT_EQ(BoxTexts(),
+              std::vector<QString>{"Impossible de créer le fichier \"" + InProgram("folder.txt") +
+                                   "\". Accčs au fichier refusé."});
+    EXPECT_EQ(Rows(), Entries{"abc"});
+    ExpectBuffersEmpty();
+    SetRows({"x"});
+    Save(InProgram("next.txt"));
+    EXPECT_EQ(Bytes(InProgram("next.txt")), "x\r\n#*#\r\n");
+}
+
+TEST_F(ListFilesTest, TicksDuringTheDialogsAppendRowsThatTheSaveWritesAndTheLoadRemoves) {
+    Copy("first");
+    Tick();
+    Save(InProgram("ticks.txt"), [this] {
+        Copy("during the save");
+        Tick();
+    });
+    EXPECT_EQ(Bytes(InProgram("ticks.txt")), "first\r\n#*#\r\nduring the save\r\n#*#\r\n");
+    EXPECT_EQ(Rows(), (Entries{"first", "during the save"}));
+
+    Put(InProgram("in.txt"), "loaded\r\n#*#\r\n");
+    Load(InProgram("in.txt"), [this] {
+        Copy("during the load");
+        Tick();
+        EXPECT_EQ(Rows().size(), 3u);
+    });
+    EXPECT_EQ(Rows(), Entries{"loaded\r\n"});
+    Copy("after");
+    Tick();
+    EXPECT_EQ(Rows(), (Entries{"loaded\r\n", "after"}));
+}
+
+TEST_F(ListFilesTest, ACancelledLoadLeavesTheListAndEachDialogKeepsItsOwnName) {
+    SetRows({"a"});
+    Load(std::nullopt);
+    EXPECT_EQ(Rows(), Entries{"a"});
+    Save(InProgram("saved.txt"));
+    Load(InProgram("saved.txt"));
+    Load(std::nullopt);
+    Save(QString());
+    ASSERT_EQ(desktop->FileDialogs.size(), 5u);
+    EXPECT_EQ(desktop->FileDialogs[0].Kind, FileDialogKind::Open);
+    EXPECT_EQ(desktop->FileDialogs[0].FileName, InProgram("Save/Lista"));
+    EXPECT_EQ(desktop->FileDialogs[1].FileName, InProgram("Save/Lista"));
+    EXPECT_EQ(desktop->FileDialogs[2].FileName, InProgram("Save/Lista"));
+    EXPECT_EQ(desktop->FileDialogs[3].FileName, InProgram("saved.txt"));
+    EXPECT_EQ(desktop->FileDialogs[4].FileName, InProgram("saved.txt"));
+    EXPECT_EQ(Rows(), Entries{"a\r\n"});
+}
+
+TEST_F(ListFilesTest, BinaryEntriesComeBackByteForByte) {
+    QByteArray binary;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            binary += char(b);
+    SetRows({binary, "\xff\xfe"});
+    Save(InProgram("binary.txt"));
+    Load(InProgram("binary.txt"));
+    EXPECT_EQ(Rows(), (Entries{binary + "\r\n", "\xff\xfe\r\n"}));
+}
+
+} // namespace
