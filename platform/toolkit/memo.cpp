@@ -47,7 +47,9 @@ QByteArray TMemoStrings::Get(int index) const {
 }
 
 int TMemoStrings::GetCount() const {
-    return static_cast<int>(SplitLines(memo_.Text()).size());
+    const QByteArray text = memo_.Text();
+    const bool openLast = !text.isEmpty() && !text.endsWith(LineBreak);
+    return static_cast<int>(memo_.lineBreaks_ + (openLast ? 1 : 0));
 }
 
 void TMemoStrings::Insert(int index, const QByteArray& line) {
@@ -82,13 +84,18 @@ void TMemoStrings::Clear() {
 }
 
 int TMemoStrings::Add(const QByteArray& line) {
-    const QByteArray text = memo_.Text();
-    const int index = static_cast<int>(SplitLines(text).size());
-    if (text.isEmpty() || text.endsWith('\n') || text.endsWith('\r'))
-        memo_.Append(line + LineBreak);
-    else
-        memo_.Append(LineBreak + line);
+    const int index = GetCount();
+    // No copy of the text may live on into the append, or the append copies it whole.
+    const bool atLineStart = [this] {
+        const QByteArray text = memo_.Text();
+        return text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
+    }();
+    memo_.Append(atLineStart ? line + LineBreak : LineBreak + line);
     return index;
+}
+
+QByteArray TMemoStrings::Text() const {
+    return memo_.Text();
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
@@ -108,6 +115,7 @@ QByteArray TMemo::Text() const {
         QString shown = toPlainText();
         shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         text_ = shown.toUtf8();
+        lineBreaks_ = text_.count(LineBreak);
         textCurrent_ = true;
     }
     return text_;
@@ -115,20 +123,44 @@ QByteArray TMemo::Text() const {
 
 void TMemo::SetText(const QByteArray& text) {
     text_ = text;
+    lineBreaks_ = text_.count(LineBreak);
     textCurrent_ = true;
+    displayStale_ = Buffering();
+    if (displayStale_)
+        return;
     settingText_ = true;
     setPlainText(Shown(text));
     settingText_ = false;
 }
 
 void TMemo::Append(const QByteArray& bytes) {
-    text_ = Text() + bytes;
+    Text();
+    lineBreaks_ += bytes.count(LineBreak) + (text_.endsWith('\r') && bytes.startsWith('\n'));
+    text_ += bytes;
+    displayStale_ = displayStale_ || Buffering();
+    if (displayStale_)
+        return;
     settingText_ = true;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(Shown(bytes));
     setTextCursor(cursor);
     settingText_ = false;
+}
+
+bool TMemo::Buffering() const {
+    return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+void TMemo::showEvent(QShowEvent* event) {
+    if (displayStale_) {
+        settingText_ = true;
+        setPlainText(Shown(text_));
+        moveCursor(QTextCursor::End);
+        settingText_ = false;
+        displayStale_ = false;
+    }
+    QPlainTextEdit::showEvent(event);
 }
 
 void TMemo::SetColor(TColor color) {

@@ -23,6 +23,8 @@ public:
     // When the text is empty or ends with a line break: the line and CR LF; otherwise
     // CR LF and the line, with no break after it.
     int Add(const QByteArray& line) override;
+    // The memo's whole text, as held.
+    QByteArray Text() const override;
 
 private:
     TMemo& memo_;
@@ -46,8 +48,14 @@ public:
 
     TFont Font;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     friend class TMemoStrings;
+    // Hidden on purpose, as a working buffer: the memo keeps its bytes only, and makes its
+    // display text when it is shown.
+    bool Buffering() const;
     // Appends bytes at the end, the caret after them.
     void Append(const QByteArray& bytes);
     void ApplyFont();
@@ -55,6 +63,9 @@ private:
     TMemoStrings lines_;
     TColor color_ = clWindow;
     mutable QByteArray text_;
+    // The CR LF pairs in text_, kept with it so that counting lines costs nothing.
+    mutable qsizetype lineBreaks_ = 0;
     mutable bool textCurrent_ = true;
+    bool displayStale_ = false;
     bool settingText_ = false;
 };
