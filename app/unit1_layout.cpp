@@ -123,10 +123,10 @@ void BuildForm1Layout(TForm1& form) {
     form.wc = HiddenButton(client, QStringLiteral("wc"));
     form.z->OnClick = [&form] { form.zClick(); };
     form.wc->OnClick = [&form] { form.wcClick(); };
-    for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(&form.SaveDialog1), &form.OpenDialog1}) {
-        dialog->DefaultExt = QStringLiteral("txt");
-        dialog->Filter = QStringLiteral("txt|*.txt");
-    }
+    form.SaveDialog1.DefaultExt = QStringLiteral("txt");
+    form.SaveDialog1.Filter = QStringLiteral("txt|*.txt");
+    form.OpenDialog1.DefaultExt = QStringLiteral("txt");
+    form.OpenDialog1.Filter = QStringLiteral("txt|*.txt");
 
     TPopupMenu& menu = *form.PopupMenu1;
     form.Nadpisz1 = menu.Add(QStringLiteral("Nadpisz"));
