@@ -66,6 +66,7 @@ public:
 
     void FormCreate();
     void FormShow();
+    void FormClose(TCloseAction& action);
     void FormCanResize(int& newWidth, int& newHeight, bool& resize);
     void LbMeasureItem(TListBox* control, int index, int& height);
     void LbDrawItem(TListBox* control, int index, const TRect& rect, TOwnerDrawState state);
@@ -78,6 +79,7 @@ public:
     void AnyadirClick();
     void zClick();
     void wcClick();
+    void TtTimer();
 
     QByteArray LastText;
     QByteArray CurrentText;

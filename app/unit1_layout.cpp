@@ -147,6 +147,7 @@ void BuildForm1Layout(TForm1& form) {
     form.T->SetOnTimer([&form] { form.TTimer(); });
     form.za = LayoutTimer(form, 100, true);
     form.Tt = LayoutTimer(form, 10, false);
+    form.Tt->SetOnTimer([&form] { form.TtTimer(); });
     form.Le = LayoutTimer(form, 5, false);
     form.led = LayoutTimer(form, 5, false);
     form.ls = LayoutTimer(form, 5, false);
@@ -162,6 +163,7 @@ void BuildForm1Layout(TForm1& form) {
 
     form.OnCreate = [&form] { form.FormCreate(); };
     form.OnShow = [&form] { form.FormShow(); };
+    form.OnClose = [&form](TCloseAction& action) { form.FormClose(action); };
     form.OnCanResize = [&form](int& newWidth, int& newHeight, bool& resize) {
         form.FormCanResize(newWidth, newHeight, resize);
     };

@@ -4,16 +4,6 @@ void TForm1::FormCreate() {
     Lb->Items().Clear();
 }
 
-void TForm1::FormShow() {
-    ItemSpacing = 4;
-    T->SetEnabled(!nie->Checked());
-    OnShow = nullptr;
-    // Centred for the panel's present width; not raised to 0 here, so a narrow window
-    // leaves the strip overhanging both sides until the next resize.
-    if (P->Left() >= 0)
-        P->SetLeft((P2->width() - P->width()) / 2 + P2->x());
-}
-
 void TForm1::FormCanResize(int&, int&, bool&) {
     // The event comes before the change, so the strip is centred for the old width.
     if (P->Left() >= 0)

@@ -5,17 +5,21 @@
 #include "platform/toolkit/application.h"
 #include "simulated_desktop.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
-// The main window made as the program makes it, on the simulated desktop. Its timers are
-// stopped: tests run the ticks themselves.
+// The main window made as the program makes it, on the simulated desktop, with a program
+// folder of its own for the settings file. Its timers are stopped: tests run the ticks
+// themselves.
 class MainWindowTest : public SimulatedDesktopTest {
 protected:
     void SetUp() override {
         SimulatedDesktopTest::SetUp();
+        ASSERT_TRUE(programDir.isValid());
+        desktop->ProgramFile = programDir.filePath(QStringLiteral("norvane"));
         application = std::make_unique<TApplication>();
         application->Initialize();
         application->CreateForm(Form1);
@@ -54,5 +58,6 @@ protected:
     }
     QByteArray Notepad() const { return Form1->Memo1->Text(); }
 
+    QTemporaryDir programDir;
     std::unique_ptr<TApplication> application;
 };

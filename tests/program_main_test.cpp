@@ -13,12 +13,15 @@
 
 namespace {
 
-// Each test has a lock folder of its own, so its locks meet no running program.
+// Each test has a lock folder of its own, so its locks meet no running program, and a
+// program folder of its own for the settings file.
 class ProgramMainTest : public SimulatedDesktopTest {
 protected:
     void SetUp() override {
         SimulatedDesktopTest::SetUp();
         ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(programFolder.isValid());
+        desktop->ProgramFile = programFolder.filePath(QStringLiteral("norvane"));
         chmod(runtime.path().toLocal8Bit().constData(), 0700);
         saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
@@ -32,6 +35,7 @@ protected:
     }
 
     QTemporaryDir runtime;
+    QTemporaryDir programFolder;
     QByteArray saved;
 };
 

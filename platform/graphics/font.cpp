@@ -4,12 +4,17 @@
 #include <QScreen>
 
 #include <cmath>
+#include <limits>
 
 int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0)
         return -1;
     const double exact = static_cast<double>(number) * numerator / denominator;
-    return static_cast<int>(std::lround(exact));
+    const long rounded = std::lround(exact);
+    // A result beyond 32 bits is reported as -1, as for a zero denominator.
+    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
+        return -1;
+    return static_cast<int>(rounded);
 }
 
 int ScreenPixelsPerInch() {

@@ -53,4 +53,6 @@ private:
     TFontCharset charset_ = DEFAULT_CHARSET;
 };
 
+// number * numerator / denominator, rounded; -1 for a zero denominator or a result beyond
+// 32 bits.
 int MulDiv(int number, int numerator, int denominator);
