@@ -78,6 +78,12 @@ void PrintTo(const Settings& s, std::ostream* os) {
         << s.itemSpacing;
 }
 
+// The layout's values: nm and nie unchecked, zw checked, 700 by 436, spacing 4.
+const Settings LayoutSettings = {
+    u"Verdana"_s, 10,    clBlack, clInfoBk, fsBold, EASTEUROPE_CHARSET, //
+    u"Verdana"_s, 11,    clNavy,  clInfoBk, fsBold, EASTEUROPE_CHARSET, //
+    false,        false, true,    436,      700,    4};
+
 Settings StateOf(const TForm1& form) {
     const TFont& list = form.Lb->Font;
     const TFont& notepad = form.Memo1->Font;
@@ -133,10 +139,7 @@ protected:
 
 TEST_F(SettingsFileTest, WithoutAFileTheLayoutHoldsAndTheFirstCloseWritesAllNineteenKeys) {
     Show();
-    EXPECT_EQ(
-        StateOf(*Form1),
-        (Settings{u"Verdana"_s, 10, clBlack, clInfoBk, fsBold, EASTEUROPE_CHARSET, u"Verdana"_s, 11,
-                  clNavy, clInfoBk, fsBold, EASTEUROPE_CHARSET, false, false, true, 436, 700, 4}));
+    EXPECT_EQ(StateOf(*Form1), LayoutSettings);
     EXPECT_EQ(Form1->Lb->Font.Height(), -13);
     EXPECT_EQ(Form1->Memo1->Font.Height(), -15);
     EXPECT_TRUE(captureRunning);
@@ -188,10 +191,7 @@ TEST_F(SettingsFileTest, AStoredAutorunSendsTheWindowAwayAndEveryOtherValueComes
     Show();
     EXPECT_TRUE(Form1->Tt->Enabled());
     EXPECT_EQ(Form1->Tt->Interval(), 10);
-    EXPECT_EQ(
-        StateOf(*Form1),
-        (Settings{u"Verdana"_s, 10, clBlack, clInfoBk, fsBold, EASTEUROPE_CHARSET, u"Verdana"_s, 11,
-                  clNavy, clInfoBk, fsBold, EASTEUROPE_CHARSET, false, false, true, 436, 700, 4}));
+    EXPECT_EQ(StateOf(*Form1), LayoutSettings);
     QTRY_VERIFY_WITH_TIMEOUT(!Form1->Tt->Enabled(), 2000);
 
     // A later showing, as after a restore from the notification area, reads nothing.
@@ -456,12 +456,10 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndTheNextCloseWritesASoundFile) {
     QByteArray garbage(64 * 1024, '\0');
     for (char& byte : garbage)
         byte = static_cast<char>(random());
+    const QByteArray pieces[] = {"[", "]", "=", "\r", "\n", "\0"_ba, "Inne", "Lista", "2", "7"};
     QByteArray shaped;
-    for (int i = 0; i < 2000; ++i) {
-        const char* pieces[] = {"[", "]", "=", "\r", "\n", "\0", "Inne", "Lista", "2", "7"};
-        shaped += QByteArray(pieces[random() % std::size(pieces)], 1 + (random() % 3 == 0));
-        shaped += static_cast<char>(random());
-    }
+    for (int i = 0; i < 4000; ++i)
+        shaped += pieces[random() % std::size(pieces)] + static_cast<char>(random());
     const QByteArray outOfRange = "[Lista]\r\nRozmiar czcionki=2147483647\r\n"
                                   "Kolor czcionki=-2147483648\r\nKolor t\xB3"
                                   "a=0x123456789\r\nFont=-2147483648\r\n"
@@ -470,22 +468,37 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndTheNextCloseWritesASoundFile) {
                                   "Kolor t\xB3"
                                   "a=0xFE000001\r\n[Inne]\r\n2=-2147483648\r\n"
                                   "4=-2147483648\r\n5=2147483647\r\n6=2147483647\r\n";
+    const auto layoutWith = [](const std::function<void(Settings&)>& change) {
+        Settings settings = LayoutSettings;
+        change(settings);
+        return settings;
+    };
     struct Case {
         const char* name;
         QByteArray file;
+        // What the window shows, where the file fixes it.
+        std::optional<Settings> shown;
     };
     const std::vector<Case> cases = {
-        {"binary garbage", garbage},
-        {"garbage of section, key and line-end bytes", shaped},
-        {"NUL bytes", QByteArray("[Lista]\0\r\nNazwa czcionki=Ta\0homa\r\n[Inne\0]\r\n"
-                                 "2=1\0\r\n7=/autorun\0x\r\n",
-                                 60)},
-        {"an endless line", "[Inne]\r\n7=" + QByteArray(8 * 1024 * 1024, 'x')},
-        {"an endless section name", '[' + QByteArray(4 * 1024 * 1024, 'I') + "]\n2=1\n"},
+        {"binary garbage", garbage, LayoutSettings},
+        {"garbage of section, key and line-end bytes", shaped, {}},
+        {"NUL bytes",
+         "[Lista]\0\r\nNazwa czcionki=Ta\0homa\r\n[Inne\0]\r\n2=1\r\n[Inne]\r\n3=0\0x\r\n"_ba,
+         layoutWith([](Settings& s) {
+             s.listName = u"Ta"_s;
+             s.zw = false;
+         })},
+        {"an endless line", "[Inne]\r\n7=" + QByteArray(8 * 1024 * 1024, 'x'), LayoutSettings},
+        {"an endless section name", '[' + QByteArray(4 * 1024 * 1024, 'I') + "]\n2=1\n",
+         LayoutSettings},
         {"duplicate sections and keys",
          "[Inne]\r\n2=1\r\n2=0\r\n[Lista]\r\nFont=2\r\n[inne]\r\n2=0\r\n3=0\r\n[Lista]\r\n"
-         "Font=0\r\n"},
-        {"values outside every range", outOfRange},
+         "Font=0\r\n",
+         layoutWith([](Settings& s) {
+             s.nie = true;
+             s.listStyle = fsItalic;
+         })},
+        {"values outside every range", outOfRange, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,6 +506,9 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndTheNextCloseWritesASoundFile) {
         Put(c.file);
         Show();
         const Settings shown = StateOf(*Form1);
+        if (c.shown) {
+            EXPECT_EQ(shown, *c.shown);
+        }
         ASSERT_TRUE(Close());
         EXPECT_TRUE(desktop->MessageBoxes.empty());
         Restart();

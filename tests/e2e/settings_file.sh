@@ -58,6 +58,7 @@ cmp "$SETTINGS" "$RUNTIME/expected" || {
     fail "the first close wrote another file (see settings_file-first.ini)"
 }
 
+# The start argument with a trailing blank is not "/autorun": the window stays to be closed.
 printf '%s\r\n' '[Lista]' "$KOLOR_TLA=0xFF000018" '[Inne]' '2=5' '7=/autorun ' >"$SETTINGS"
 start
 close_and_wait
