@@ -5,7 +5,9 @@
 
 namespace {
 
-TEST(CommandLineTest, ArgumentsStayTheBytesTheShellGave) {
+class CommandLineTest : public SimulatedDesktopTest {};
+
+TEST_F(CommandLineTest, ArgumentsStayTheBytesTheShellGave) {
     const char* argv[] = {"/opt/x/norvane", "a b", "\xff\x01", nullptr};
     SetCommandLine(3, argv);
     EXPECT_EQ(ParamCount(), 2);
@@ -16,10 +18,12 @@ TEST(CommandLineTest, ArgumentsStayTheBytesTheShellGave) {
     EXPECT_EQ(ParamCount(), 0);
 }
 
-TEST(CommandLineTest, ExtractFilePathKeepsTheLastSlash) {
+TEST_F(CommandLineTest, TheProgramFolderIsTheRunningFilesWithItsLastSlash) {
     EXPECT_EQ(ExtractFilePath("/opt/x/norvane"), "/opt/x/");
     EXPECT_EQ(ExtractFilePath("norvane"), "");
-    EXPECT_TRUE(ProgramFolder().endsWith('/'));
+    desktop->ProgramFile = "/opt/a b/norvane";
+    EXPECT_EQ(ProgramFolder(), "/opt/a b/");
+    EXPECT_EQ(ParamStr(0), "/opt/a b/norvane");
 }
 
 TEST(LastResortTest, TheTextNamesClassModulePlaceAndMessage) {

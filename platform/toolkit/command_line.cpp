@@ -1,6 +1,6 @@
 #include "platform/toolkit/command_line.h"
 
-#include <QCoreApplication>
+#include "platform/system/system.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ int ParamCount() {
 
 QByteArray ParamStr(int index) {
     if (index == 0)
-        return QCoreApplication::applicationFilePath().toLocal8Bit();
+        return CurrentSystem().ModuleFileName().toLocal8Bit();
     const auto& list = arguments();
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         return {};
@@ -35,5 +35,5 @@ QString ExtractFilePath(const QString& path) {
 }
 
 QString ProgramFolder() {
-    return ExtractFilePath(QCoreApplication::applicationFilePath());
+    return ExtractFilePath(CurrentSystem().ModuleFileName());
 }
