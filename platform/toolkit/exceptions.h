@@ -34,5 +34,7 @@ NORVANE_EXCEPTION(EIniFileException, Exception)
 NORVANE_EXCEPTION(EInOutError, Exception)
 NORVANE_EXCEPTION(EFCreateError, Exception)
 NORVANE_EXCEPTION(EFOpenError, Exception)
+NORVANE_EXCEPTION(EInvalidGraphic, Exception)
+NORVANE_EXCEPTION(EInvalidGraphicOperation, Exception)
 
 #undef NORVANE_EXCEPTION

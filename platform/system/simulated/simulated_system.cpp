@@ -30,8 +30,11 @@ BOOL SimulatedSystem::EmptyClipboard() {
 }
 
 HANDLE SimulatedSystem::GetClipboardData(UINT format) {
-    if (!openByUs_)
+    if (!openByUs_ ||
+        std::find(unrendered_.begin(), unrendered_.end(), format) != unrendered_.end())
         return 0;
+    if (format == CF_ENHMETAFILE && OffersEnhancedForm())
+        return EnhancedForm();
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [format](const Entry& e) { return e.format == format; });
     return found == entries_.end() ? 0 : found->data;
@@ -40,6 +43,10 @@ HANDLE SimulatedSystem::GetClipboardData(UINT format) {
 HANDLE SimulatedSystem::SetClipboardData(UINT format, HANDLE data) {
     if (!openByUs_)
         return 0;
+    if (format == CF_METAFILEPICT || format == CF_ENHMETAFILE) {
+        GlobalFree(enhancedForm_);
+        enhancedForm_ = 0;
+    }
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [format](const Entry& e) { return e.format == format; });
     if (found != entries_.end()) {
@@ -54,13 +61,15 @@ HANDLE SimulatedSystem::SetClipboardData(UINT format, HANDLE data) {
 UINT SimulatedSystem::EnumClipboardFormats(UINT format) {
     if (!openByUs_)
         return 0;
+    std::vector<UINT> formats = FormatNumbers();
+    if (OffersEnhancedForm())
+        formats.push_back(CF_ENHMETAFILE);
     if (format == 0)
-        return entries_.empty() ? 0 : entries_.front().format;
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [format](const Entry& e) { return e.format == format; });
-    if (found == entries_.end() || found + 1 == entries_.end())
+        return formats.empty() ? 0 : formats.front();
+    const auto found = std::find(formats.begin(), formats.end(), format);
+    if (found == formats.end() || found + 1 == formats.end())
         return 0;
-    return (found + 1)->format;
+    return *(found + 1);
 }
 
 const char* SimulatedSystem::GlobalLock(HGLOBAL block) {
@@ -102,6 +111,23 @@ bool SimulatedSystem::HasFormat(UINT format) const {
                        [format](const Entry& e) { return e.format == format; });
 }
 
+std::vector<UINT> SimulatedSystem::FormatNumbers() const {
+    std::vector<UINT> formats;
+    for (const auto& e : entries_)
+        formats.push_back(e.format);
+    return formats;
+}
+
+bool SimulatedSystem::OffersEnhancedForm() const {
+    return HasFormat(CF_METAFILEPICT) && !HasFormat(CF_ENHMETAFILE);
+}
+
+HANDLE SimulatedSystem::EnhancedForm() {
+    if (enhancedForm_ == 0)
+        enhancedForm_ = GlobalAllocBytes(Data(CF_METAFILEPICT));
+    return enhancedForm_;
+}
+
 QByteArray SimulatedSystem::Data(UINT format) const {
     for (const auto& e : entries_)
         if (e.format == format)
@@ -113,5 +139,8 @@ void SimulatedSystem::Clear() {
     for (const auto& e : entries_)
         GlobalFree(e.data);
     entries_.clear();
+    unrendered_.clear();
+    GlobalFree(enhancedForm_);
+    enhancedForm_ = 0;
     owner_.clear();
 }

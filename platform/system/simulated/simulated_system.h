@@ -39,10 +39,14 @@ public:
     void HoldOpen(const QString& program);
     void ReleaseHold();
     void SetLockFails(bool fails) { lockFails_ = fails; }
+    // The current owner offers the format but cannot render it: its data reads as 0.
+    void FailRendering(UINT format) { unrendered_.push_back(format); }
 
     // What the clipboard holds now, whoever put it; empty when the format is missing.
     bool HasFormat(UINT format) const;
     QByteArray Data(UINT format) const;
+    // The formats put, in the order they were put; without the ones the system offers besides.
+    std::vector<UINT> FormatNumbers() const;
     QString Owner() const { return owner_; }
     bool IsOpenByProgram() const { return openByUs_; }
     int OpenCount() const { return opens_; }
@@ -70,8 +74,14 @@ private:
         HANDLE data;
     };
     void Clear();
+    // Like the real system, a metafile picture is offered in its enhanced form as well, after
+    // the formats put; on this desktop the two forms hold the same bytes.
+    bool OffersEnhancedForm() const;
+    HANDLE EnhancedForm();
 
     std::vector<Entry> entries_;
+    std::vector<UINT> unrendered_;
+    HANDLE enhancedForm_ = 0;
     QString owner_;
     QString heldBy_;
     bool openByUs_ = false;

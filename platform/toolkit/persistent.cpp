@@ -1,0 +1,20 @@
+#include "platform/toolkit/persistent.h"
+
+#include "platform/toolkit/exceptions.h"
+
+void TPersistent::Assign(TPersistent* source) {
+    if (!source)
+        AssignError(nullptr);
+    source->AssignTo(this);
+}
+
+void TPersistent::AssignTo(TPersistent* dest) {
+    dest->AssignError(this);
+}
+
+void TPersistent::AssignError(const TPersistent* source) const {
+    const char* sourceName = source ? source->ClassName() : "nil";
+    throw EConvertError(
+        QString::fromUtf8("Impossible d'affecter %1 ŕ %2")
+            .arg(QString::fromLatin1(sourceName), QString::fromLatin1(ClassName())));
+}
