@@ -52,7 +52,7 @@ public:
     void Refresh();
 
 private:
-    enum class Step { Idle, Targets, Text, Pieces };
+    enum class Step { Idle, Targets, Text, Image, Pieces };
 
     void Run();
     bool Connect();
@@ -66,7 +66,8 @@ private:
     void PieceArrived(const XPropertyEvent& change);
     bool Take(Property& property);
     QByteArray Decoded(const QByteArray& bytes, Atom type) const;
-    void Finish(bool hasText, QByteArray text);
+    void Delivered(bool given, const QByteArray& bytes, Atom type);
+    void Finish(bool hasText, QByteArray text, bool hasImage = false, QByteArray image = {});
     void Abandon();
 
     int wake_ = -1;
@@ -83,6 +84,7 @@ private:
     Atom targets_ = 0;
     Atom utf8_ = 0;
     Atom incr_ = 0;
+    Atom png_ = 0;
     Atom property_ = 0;
     int fixesEvent_ = 0;
     Step step_ = Step::Idle;
@@ -90,6 +92,10 @@ private:
     Time time_ = CurrentTime;
     QByteArray incoming_;
     Atom incomingType_ = 0;
+    // The owner offers a PNG image, read once its text is in.
+    bool imageOffered_ = false;
+    bool textRead_ = false;
+    QByteArray text_;
     Clock::time_point deadline_;
 
     mutable std::mutex lock_;
@@ -119,7 +125,7 @@ void SelectionReader::Worker::Adopt(bool hasText, const QByteArray& text) {
     {
         std::lock_guard guard(lock_);
         previous = std::move(latest_);
-        latest_ = Reading{previous.generation + 1, hasText, text};
+        latest_ = Reading{previous.generation + 1, hasText, text, false, {}};
         settled_ = true;
         adopted_ = true;
     }
@@ -183,8 +189,12 @@ void SelectionReader::Worker::Run() {
         if (watched[1].revents != 0 && !Woken())
             break;
         if (step_ != Step::Idle && Clock::now() >= deadline_) {
+            // An owner that stops answering keeps the text it gave before its image.
             Abandon();
-            Finish(false, {});
+            if (target_ == png_)
+                Finish(textRead_, std::move(text_));
+            else
+                Finish(false, {});
         }
     }
     for (const Window w : abandoned_)
@@ -206,15 +216,17 @@ bool SelectionReader::Worker::Connect() {
     char targetsName[] = "TARGETS";
     char utf8Name[] = "UTF8_STRING";
     char incrName[] = "INCR";
+    char pngName[] = "image/png";
     char propertyName[] = "NORVANE_SELECTION";
-    char* names[] = {clipboardName, targetsName, utf8Name, incrName, propertyName};
-    Atom atoms[5] = {};
-    XInternAtoms(display_, names, 5, False, atoms);
+    char* names[] = {clipboardName, targetsName, utf8Name, incrName, pngName, propertyName};
+    Atom atoms[6] = {};
+    XInternAtoms(display_, names, 6, False, atoms);
     clipboard_ = atoms[0];
     targets_ = atoms[1];
     utf8_ = atoms[2];
     incr_ = atoms[3];
-    property_ = atoms[4];
+    png_ = atoms[4];
+    property_ = atoms[5];
     XFixesSelectSelectionInput(display_, window_, clipboard_,
                                XFixesSetSelectionOwnerNotifyMask |
                                    XFixesSelectionWindowDestroyNotifyMask |
@@ -240,6 +252,9 @@ void SelectionReader::Worker::Handle(XEvent& event) {
 // longer does.
 void SelectionReader::Worker::Follow(Window owner, Time time) {
     incoming_.clear();
+    imageOffered_ = false;
+    textRead_ = false;
+    text_.clear();
     if (step_ != Step::Idle)
         Abandon();
     step_ = Step::Idle;
@@ -255,16 +270,17 @@ void SelectionReader::Worker::Follow(Window owner, Time time) {
         return;
     }
     time_ = time;
+    step_ = Step::Targets;
+    Request(targets_);
+}
+
+// A transfer given up on took its window along: the next request gets a fresh one.
+void SelectionReader::Worker::Request(Atom target) {
     if (requestor_ == 0) {
         requestor_ =
             XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
         XSelectInput(display_, requestor_, PropertyChangeMask);
     }
-    step_ = Step::Targets;
-    Request(targets_);
-}
-
-void SelectionReader::Worker::Request(Atom target) {
     target_ = target;
     XConvertSelection(display_, clipboard_, target, property_, requestor_, time_);
     XFlush(display_);
@@ -272,25 +288,30 @@ void SelectionReader::Worker::Request(Atom target) {
 }
 
 void SelectionReader::Worker::Answered(const XSelectionEvent& answer) {
-    if (step_ != Step::Targets && step_ != Step::Text)
+    if (step_ != Step::Targets && step_ != Step::Text && step_ != Step::Image)
         return;
     if (answer.requestor != requestor_ || answer.selection != clipboard_ ||
         answer.target != target_)
         return;
     if (answer.property == None) {
         // An owner without TARGETS may still give text; UTF8_STRING comes before STRING.
-        step_ = Step::Text;
-        if (target_ == targets_)
+        if (target_ == targets_) {
+            step_ = Step::Text;
             Request(utf8_);
-        else if (target_ == utf8_)
+        } else if (target_ == utf8_) {
+            step_ = Step::Text;
             Request(XA_STRING);
-        else
-            Finish(false, {});
+        } else {
+            Delivered(false, {}, 0);
+        }
         return;
     }
     Property property;
     if (!Take(property)) {
-        Finish(false, {});
+        if (step_ == Step::Targets)
+            Finish(false, {});
+        else
+            Delivered(false, {}, 0);
         return;
     }
     if (step_ == Step::Targets) {
@@ -299,10 +320,8 @@ void SelectionReader::Worker::Answered(const XSelectionEvent& answer) {
         // Deleting the property, done by Take, asks the owner for the first piece.
         step_ = Step::Pieces;
         deadline_ = Clock::now() + Bound;
-    } else if (property.format == 8) {
-        Finish(true, Decoded(property.bytes, property.type));
     } else {
-        Finish(false, {});
+        Delivered(property.format == 8, property.bytes, property.type);
     }
 }
 
@@ -316,12 +335,13 @@ void SelectionReader::Worker::ChooseTarget(const Property& targets) {
     const auto offers = [&offered](Atom target) {
         return std::find(offered.begin(), offered.end(), target) != offered.end();
     };
-    if (!offers(utf8_) && !offers(XA_STRING)) {
-        Finish(false, {});
-        return;
+    imageOffered_ = offers(png_);
+    if (offers(utf8_) || offers(XA_STRING)) {
+        step_ = Step::Text;
+        Request(offers(utf8_) ? utf8_ : XA_STRING);
+    } else {
+        Delivered(false, {}, 0);
     }
-    step_ = Step::Text;
-    Request(offers(utf8_) ? utf8_ : XA_STRING);
 }
 
 void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
@@ -331,11 +351,11 @@ void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
     Property piece;
     if (!Take(piece) || (piece.format != 8 && !piece.bytes.isEmpty())) {
         Abandon(); // the owner goes on sending pieces
-        Finish(false, {});
+        Delivered(false, {}, 0);
         return;
     }
     if (piece.bytes.isEmpty()) {
-        Finish(true, Decoded(incoming_, incomingType_));
+        Delivered(true, std::exchange(incoming_, {}), incomingType_);
         return;
     }
     incoming_.append(piece.bytes);
@@ -378,16 +398,34 @@ QByteArray SelectionReader::Worker::Decoded(const QByteArray& bytes, Atom type) 
     return bytes;
 }
 
-void SelectionReader::Worker::Finish(bool hasText, QByteArray text) {
+// The text target's answer is kept while the image, when offered, is asked for; the image's
+// answer ends the reading.
+void SelectionReader::Worker::Delivered(bool given, const QByteArray& bytes, Atom type) {
+    if (target_ == png_) {
+        Finish(textRead_, std::move(text_), given, given ? bytes : QByteArray());
+    } else if (imageOffered_) {
+        textRead_ = given;
+        text_ = given ? Decoded(bytes, type) : QByteArray();
+        step_ = Step::Image;
+        Request(png_);
+    } else {
+        Finish(given, given ? Decoded(bytes, type) : QByteArray());
+    }
+}
+
+void SelectionReader::Worker::Finish(bool hasText, QByteArray text, bool hasImage,
+                                     QByteArray image) {
     step_ = Step::Idle;
     incoming_.clear();
+    text_.clear();
     Reading previous;
     {
         std::lock_guard guard(lock_);
         if (adopted_)
             return;
         previous = std::move(latest_);
-        latest_ = Reading{previous.generation + 1, hasText, std::move(text)};
+        latest_ =
+            Reading{previous.generation + 1, hasText, std::move(text), hasImage, std::move(image)};
         settled_ = true;
     }
     // The old text, possibly large, is released outside the lock.

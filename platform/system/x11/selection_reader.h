@@ -7,8 +7,9 @@
 #include <memory>
 
 // Follows the CLIPBOARD selection on an X connection of its own, in a thread of its own, and
-// keeps the text of its latest owner. Asking for that text never waits on the X server or on
-// the owner, so an owner that never answers cannot freeze the caller.
+// keeps the text of its latest owner, and the PNG image when the owner offers one. Asking for that
+// text never waits on the X server or on the owner, so an owner that never answers cannot freeze
+// the caller.
 class SelectionReader {
 public:
     // How long the reader waits for each answer of an owner (the reply to a request, or the
@@ -19,6 +20,8 @@ public:
         std::uint64_t generation = 0; // grows with every reading
         bool hasText = false;
         QByteArray text;
+        bool hasImage = false;
+        QByteArray image; // the owner's image/png bytes, as it gave them
     };
 
     SelectionReader();
@@ -27,7 +30,7 @@ public:
     SelectionReader& operator=(const SelectionReader&) = delete;
 
     Reading Latest() const;
-    // True once the latest owner's text has been read or given up on.
+    // True once the latest owner's text and image have been read or given up on.
     bool Settled() const;
 
     // This program now owns the clipboard with this text: the reader takes it as the latest

@@ -8,8 +8,11 @@
 #include <algorithm>
 
 namespace {
-// Formats other than text are carried under private types; no other program reads them.
+// A bitmap's block holds a PNG image, which goes out as such for other programs to paste;
+// the other formats are carried under private types that no other program reads.
 QString MimeTypeOf(UINT format) {
+    if (format == CF_BITMAP)
+        return QStringLiteral("image/png");
     return QStringLiteral("application/x-norvane-clipboard-format-%1").arg(format);
 }
 } // namespace
@@ -24,6 +27,7 @@ X11System::~X11System() {
     QObject::disconnect(dropped_);
     FreeContent();
     GlobalFree(foreignBlock_);
+    GlobalFree(foreignImage_);
 }
 
 BOOL X11System::OpenClipboard(HWND) {
@@ -63,7 +67,7 @@ HANDLE X11System::GetClipboardData(UINT format) {
                                         [format](const Format& f) { return f.format == format; });
         return found == content_.end() ? 0 : found->data;
     }
-    return format == CF_TEXT ? ForeignText() : 0;
+    return ForeignData(format);
 }
 
 HANDLE X11System::SetClipboardData(UINT format, HANDLE data) {
@@ -98,16 +102,21 @@ bool X11System::HoldsOwnContent() const {
     return changed_ || (published_ && QGuiApplication::clipboard()->ownsClipboard());
 }
 
-// The reader's latest text; the block is made once per new text, so an unchanged text costs
-// a lock and a shared copy whatever its size.
-HANDLE X11System::ForeignText() {
+// The reader's latest text (CF_TEXT) or image (CF_BITMAP, its PNG bytes as given); the blocks
+// are made once per new reading, so an unchanged text costs a lock and a shared copy whatever
+// its size.
+HANDLE X11System::ForeignData(UINT format) {
     SelectionReader::Reading reading = reader_.Latest();
     if (reading.generation != foreignGeneration_) {
         GlobalFree(foreignBlock_);
+        GlobalFree(foreignImage_);
         foreignBlock_ = reading.hasText ? GlobalAllocBytes(reading.text) : 0;
+        foreignImage_ = reading.hasImage ? GlobalAllocBytes(reading.image) : 0;
         foreignGeneration_ = reading.generation;
     }
-    return foreignBlock_;
+    if (format == CF_TEXT)
+        return foreignBlock_;
+    return format == CF_BITMAP ? foreignImage_ : 0;
 }
 
 std::vector<UINT> X11System::Formats() {
@@ -115,8 +124,10 @@ std::vector<UINT> X11System::Formats() {
     if (HoldsOwnContent()) {
         for (const Format& f : content_)
             formats.push_back(f.format);
-    } else if (ForeignText() != 0) {
-        formats.push_back(CF_TEXT);
+    } else {
+        for (const UINT format : {CF_TEXT, CF_BITMAP})
+            if (ForeignData(format) != 0)
+                formats.push_back(format);
     }
     return formats;
 }

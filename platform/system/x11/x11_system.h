@@ -32,7 +32,7 @@ public:
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
 
-    // True once the text of the clipboard's latest owner has been read or given up on.
+    // True once the text and image of the clipboard's latest owner have been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }
 
 private:
@@ -42,7 +42,8 @@ private:
     };
 
     bool HoldsOwnContent() const;
-    HANDLE ForeignText();
+    // Another program's text or PNG image, as blocks made once per reading.
+    HANDLE ForeignData(UINT format);
     std::vector<UINT> Formats();
     void Publish();
     void FreeContent();
@@ -54,7 +55,9 @@ private:
     QMetaObject::Connection dropped_;
     bool open_ = false;
     bool changed_ = false;
-    // The block handed out for another program's text; it lives as long as that text.
+    // The blocks handed out for another program's text and image; they live as long as the
+    // reading they came from.
     HANDLE foreignBlock_ = 0;
+    HANDLE foreignImage_ = 0;
     std::uint64_t foreignGeneration_ = 0;
 };

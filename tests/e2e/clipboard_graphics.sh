@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A bitmap assigned to the clipboard object goes out as image/png that other programs (xclip)
+# paste with the same pixels; another program's image/png is read back as the same bitmap.
+source "$E2E_LIB"
+
+WORK=$(mktemp -d /tmp/norvane-clipboard-graphics.XXXXXX)
+PIDS=()
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+probe() { "$E2E_TOOLS/graphic_probe" "$@"; }
+probe_owns() { grep -q '^owned$' "$WORK/probe.out"; }
+offers() { clipboard_out -t TARGETS 2>/dev/null | grep -qx "$1"; }
+
+# The probe writes the bitmap (and a text when given) and serves until xclip takes over.
+serve() {
+    : >"$WORK/probe.out"
+    probe write "$@" >"$WORK/probe.out" &
+    PROBE_PID=$!
+    PIDS+=("$PROBE_PID")
+    wait_until 5 probe_owns || fail "the probe did not take the clipboard with $1"
+}
+take_over() {
+    printf 'next' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    PIDS+=($!)
+    wait "$PROBE_PID" || fail "the probe failed ($?)"
+}
+
+probe make 40 30 "$WORK/small.png" || fail "no small pattern"
+# Large enough to come in INCR pieces both ways.
+probe make 1200 900 "$WORK/large.png" || fail "no large pattern"
+
+for name in small large; do
+    serve "$WORK/$name.png"
+    offers image/png || fail "$name: image/png is not offered"
+    timeout 5 xclip -selection clipboard -t image/png -o >"$WORK/$name.pasted.png" ||
+        fail "$name: xclip could not paste the image"
+    probe same "$WORK/$name.png" "$WORK/$name.pasted.png" || fail "$name: xclip pasted other pixels"
+    take_over
+
+    xclip -quiet -selection clipboard -t image/png -i "$WORK/$name.png" >/dev/null 2>&1 &
+    PIDS+=($!)
+    wait_until 5 offers image/png || fail "$name: xclip did not take the clipboard"
+    probe read "$WORK/$name.read.png" || fail "$name: the probe could not read xclip's image ($?)"
+    probe same "$WORK/$name.png" "$WORK/$name.read.png" || fail "$name: the bitmap read has other pixels"
+done
+
+# A bitmap and a text written in one open period both reach another copy of the program.
+serve "$WORK/small.png" "picture caption"
+probe read "$WORK/both.png" "$WORK/both.txt" || fail "both: the second probe could not read ($?)"
+probe same "$WORK/small.png" "$WORK/both.png" || fail "both: the bitmap read has other pixels"
+[ "$(cat "$WORK/both.txt")" = "picture caption" ] || fail "both: the text did not come along"
+take_over
+
+# A clipboard holding only text gives the picture no format it supports.
+wait_until 5 offers UTF8_STRING || fail "xclip's text is not on the clipboard"
+if probe read "$WORK/none.png" 2>"$WORK/none.err"; then fail "a text-only clipboard gave a picture"; fi
+grep -q 'Format de Presse-papiers incorrect' "$WORK/none.err" || fail "no format error: $(cat "$WORK/none.err")"
+echo "clipboard_graphics: bitmaps went out as image/png and came back with the same pixels"
