@@ -60,4 +60,16 @@ take_over
 wait_until 5 offers UTF8_STRING || fail "xclip's text is not on the clipboard"
 if probe read "$WORK/none.png" 2>"$WORK/none.err"; then fail "a text-only clipboard gave a picture"; fi
 grep -q 'Format de Presse-papiers incorrect' "$WORK/none.err" || fail "no format error: $(cat "$WORK/none.err")"
+# An owner that gives its text but never its image: the text is kept once the reader gives up
+# on the image, and the clipboard holds no bitmap.
+"$E2E_TOOLS/image_hung_owner" 'text beside a hung image' >"$WORK/owner.out" &
+PIDS+=($!)
+wait_until 5 grep -q '^owned$' "$WORK/owner.out" || fail "the image owner did not take the clipboard"
+start=$(date +%s%N)
+"$E2E_TOOLS/clip_probe" read "$WORK/kept.txt" || fail "the text beside the hung image was not read"
+settled_ms=$((($(date +%s%N) - start) / 1000000))
+[ "$(cat "$WORK/kept.txt")" = 'text beside a hung image' ] || fail "the text was lost: $(cat "$WORK/kept.txt")"
+[ "$settled_ms" -le 2000 ] || fail "the reader gave up on the image only after $settled_ms ms"
+if probe read "$WORK/hung.png" 2>"$WORK/hung.err"; then fail "a hung image gave a picture"; fi
+grep -q 'Format de Presse-papiers incorrect' "$WORK/hung.err" || fail "no format error: $(cat "$WORK/hung.err")"
 echo "clipboard_graphics: bitmaps went out as image/png and came back with the same pixels"
