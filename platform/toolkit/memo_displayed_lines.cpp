@@ -27,12 +27,17 @@ int TMemo::DisplayedLineCount() const {
     return lastEmpty ? count - 1 : count;
 }
 
+// The counts stand from an earlier reading unless the text or the width changed since,
+// which leaves the changed blocks without a layout.
 QByteArray TMemo::DisplayedLine(int index, int maxLength) const {
     const QTextDocument& text = *document();
-    LayOutAll(text);
-    if (index < 0 || index >= text.lineCount())
+    QTextBlock block = text.findBlockByLineNumber(index);
+    if (!block.isValid() || block.layout()->lineCount() == 0) {
+        LayOutAll(text);
+        block = text.findBlockByLineNumber(index);
+    }
+    if (index < 0 || index >= text.lineCount() || !block.isValid())
         return {};
-    const QTextBlock block = text.findBlockByLineNumber(index);
     const QTextLine line = block.layout()->lineAt(index - block.firstLineNumber());
     QString shown = block.text().mid(line.textStart(), std::min(line.textLength(), maxLength));
     if (shown.size() == maxLength && shown.back().isHighSurrogate())
