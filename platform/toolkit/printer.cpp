@@ -12,7 +12,7 @@ void TPrinter::BeginDoc() {
         printer = DefaultPrinter();
     if (printer.isEmpty())
         throw EPrinter(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
-    job_ = StartDocA(printer, Title);
+    job_ = StartDocA(printer, QString());
     if (!job_)
         throw EPrinter(QStringLiteral("Imprimante sélectionnée incorrecte"));
     printer_ = printer;

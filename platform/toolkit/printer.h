@@ -18,8 +18,8 @@ public:
 // starts and kept from then on, even when the system's default changes later.
 class TPrinter {
 public:
-    // Starts a document on its first page. Raises EPrinter when there is no default printer,
-    // when the printer cannot be opened, or while a document is still open.
+    // Starts a document without a name on its first page. Raises EPrinter when there is no
+    // default printer, when the printer cannot be opened, or while a document is still open.
     void BeginDoc();
     void NewPage();
     // Ends the last page and hands the document to the spooler.
@@ -35,12 +35,9 @@ public:
     // The canvas's font: the given font's face, style, colour and size in points, its
     // height recomputed for the printer's resolution.
     void SetFont(const TFont& font);
-    const TFont& Font() const { return font_; }
     QFontMetrics Metrics() const { return job_->Metrics(font_.ToQFont()); }
     // Draws text on one line with its top-left corner at (x, y), in the canvas's font.
     void TextOut(int x, int y, const QString& text);
-
-    QString Title;
 
 private:
     QString printer_;
