@@ -80,6 +80,14 @@ public:
     void zClick();
     void wcClick();
     void TtTimer();
+    // The reader key chords.
+    void lekClick();
+    void LeTimer();
+    void ledTimer();
+    void lsTimer();
+    // Printing the notepad.
+    void Button1Click();
+    void drClick();
 
     QByteArray LastText;
     QByteArray CurrentText;

@@ -151,6 +151,12 @@ void BuildForm1Layout(TForm1& form) {
     form.Le = LayoutTimer(form, 5, false);
     form.led = LayoutTimer(form, 5, false);
     form.ls = LayoutTimer(form, 5, false);
+    form.Le->SetOnTimer([&form] { form.LeTimer(); });
+    form.led->SetOnTimer([&form] { form.ledTimer(); });
+    form.ls->SetOnTimer([&form] { form.lsTimer(); });
+    form.lek->OnClick = [&form] { form.lekClick(); };
+    form.BitBtn1->OnClick = [&form] { form.Button1Click(); };
+    form.dr->OnClick = [&form] { form.drClick(); };
 
     QWidget::setTabOrder(form.Lb, form.BitBtn4);
     QWidget* strip[] = {form.BitBtn4, form.BitBtn5, form.BitBtn6, form.BitBtn7, form.lek,

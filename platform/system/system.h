@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/system/file_dialog_request.h"
+#include "platform/system/keyboard.h"
+#include "platform/system/printing.h"
 #include "platform/system/types.h"
 
 #include <QString>
@@ -40,6 +42,15 @@ public:
     // A modal file dialog; runs its own loop, so timers go on meanwhile. The name the user
     // confirmed, or nothing when the dialog was cancelled.
     virtual std::optional<QString> FileDialog(const FileDialogRequest& request) = 0;
+    // Injects one key event into the desktop's keyboard input; reports nothing.
+    virtual void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) = 0;
+
+    // The system's default printer when it is one of the installed printers, else empty.
+    virtual QString DefaultPrinter() = 0;
+    // Opens the printer and starts a document on its first page; null when the printer
+    // cannot be opened.
+    virtual std::unique_ptr<PrintJob> StartDocA(const QString& printer,
+                                                const QString& documentName) = 0;
 };
 
 void InstallSystem(std::unique_ptr<SystemBackend> backend);
@@ -74,4 +85,13 @@ inline LRESULT DefWindowProcA(HWND window, UINT msg, WPARAM wParam, LPARAM lPara
 }
 inline std::optional<QString> FileDialog(const FileDialogRequest& request) {
     return CurrentSystem().FileDialog(request);
+}
+inline void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) {
+    CurrentSystem().keybd_event(virtualKey, scanCode, flags, extraInfo);
+}
+inline QString DefaultPrinter() {
+    return CurrentSystem().DefaultPrinter();
+}
+inline std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName) {
+    return CurrentSystem().StartDocA(printer, documentName);
 }

@@ -40,6 +40,11 @@ public:
     void SetText(const QByteArray& text);
     void Clear() { SetText({}); }
     TStrings& Lines() { return lines_; }
+    // The lines it shows now: each line of its text wrapped at its present width, an empty
+    // last line not counted. A line is read up to its first maxLength characters; an index
+    // beyond the end reads as an empty line.
+    int DisplayedLineCount() const;
+    QByteArray DisplayedLine(int index, int maxLength) const;
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);

@@ -4,11 +4,36 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
+
+struct RecordedKeyEvent {
+    BYTE virtualKey;
+    BYTE scanCode;
+    DWORD flags;
+    ULONG_PTR extraInfo;
+    bool operator==(const RecordedKeyEvent&) const = default;
+};
+
+// A text drawn on a printed page, with the font it was drawn in.
+struct PrintedText {
+    int x;
+    int y;
+    QString text;
+    QFont font;
+    QColor color;
+};
+
+struct RecordedPrintJob {
+    QString printer;
+    QString documentName;
+    std::vector<std::vector<PrintedText>> pages;
+    bool ended = false;
+};
 
 struct RecordedMessageBox {
     QString caption;
@@ -32,6 +57,10 @@ public:
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
     QString ModuleFileName() override;
+    void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) override;
+    QString DefaultPrinter() override;
+    std::unique_ptr<PrintJob> StartDocA(const QString& printer,
+                                        const QString& documentName) override;
 
     // Another program empties the clipboard and puts these formats, in this order.
     void PutAsProgram(const QString& program, const Formats& formats);
@@ -67,6 +96,21 @@ public:
     QString ProgramFile;
 
     static constexpr const char* ThisProgram = "norvane";
+
+    // Every injected key event, in order.
+    std::vector<RecordedKeyEvent> KeyEvents;
+
+    // The installed printers and the one the system names as its default; a default that
+    // is not installed is no default. A printer named in OpenFails cannot be opened.
+    QStringList Printers;
+    QString DefaultPrinterName;
+    QStringList OpenFails;
+    // Every printer's printable area in its pixels, and its resolution.
+    int PageWidth = 2400;
+    int PageHeight = 3300;
+    int PrinterPixelsPerInch = 300;
+    // Every document started, with what was drawn on each of its pages.
+    std::vector<RecordedPrintJob> PrintJobs;
 
 private:
     struct Entry {

@@ -31,6 +31,13 @@ public:
 
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
+    // XTest key events on a connection of its own; keys without a key on this keyboard
+    // are left out.
+    void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) override;
+    // Qt's printers on CUPS.
+    QString DefaultPrinter() override;
+    std::unique_ptr<PrintJob> StartDocA(const QString& printer,
+                                        const QString& documentName) override;
 
     // True once the text and image of the clipboard's latest owner have been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }
