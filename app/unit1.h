@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/packs/app_auto_run.h"
+#include "platform/packs/form_roller.h"
+#include "platform/packs/form_tray_icon.h"
 #include "platform/toolkit/bit_btn.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/check_box.h"
@@ -57,6 +60,9 @@ public:
     TMenuItem* Dodajtextdoschowka1 = nullptr;
     TMenuItem* N3 = nullptr;
     TMenuItem* Licencja1 = nullptr;
+    TFormTrayIcon* FormTrayIcon1 = nullptr;
+    TFormRoller* FormRoller1 = nullptr;
+    TAppAutoRun* AppAutoRun1 = nullptr;
     ::TTimer* T = nullptr;
     ::TTimer* za = nullptr;
     ::TTimer* Tt = nullptr;
@@ -79,6 +85,9 @@ public:
     void AnyadirClick();
     void zClick();
     void wcClick();
+    void nieMouseMove();
+    void zwMouseUp();
+    void zaTimer();
     void TtTimer();
     // The reader key chords.
     void lekClick();

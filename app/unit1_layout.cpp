@@ -83,6 +83,8 @@ void BuildForm1Layout(TForm1& form) {
         form.P, 624, QStringLiteral("Nie dodawaj tekstu do Notatnika, dodam go ręcznie"), false);
     form.nie = StripSwitch(form.P, 648, QStringLiteral("Nie dodawaj tekstu ze schowka"), false);
     form.zw = StripSwitch(form.P, 672, QStringLiteral("Zawsze na wierzchu"), true);
+    form.nie->OnMouseMove = [&form] { form.nieMouseMove(); };
+    form.zw->OnMouseUp = [&form] { form.zwMouseUp(); };
 
     form.Lb = new TListBox(client);
     form.Lb->resize(client->width(), 160);
@@ -146,6 +148,7 @@ void BuildForm1Layout(TForm1& form) {
     form.T = LayoutTimer(form, 500, true);
     form.T->SetOnTimer([&form] { form.TTimer(); });
     form.za = LayoutTimer(form, 100, true);
+    form.za->SetOnTimer([&form] { form.zaTimer(); });
     form.Tt = LayoutTimer(form, 10, false);
     form.Tt->SetOnTimer([&form] { form.TtTimer(); });
     form.Le = LayoutTimer(form, 5, false);
@@ -157,6 +160,13 @@ void BuildForm1Layout(TForm1& form) {
     form.lek->OnClick = [&form] { form.lekClick(); };
     form.BitBtn1->OnClick = [&form] { form.Button1Click(); };
     form.dr->OnClick = [&form] { form.drClick(); };
+
+    form.FormTrayIcon1 = new TFormTrayIcon(&form, 0, QStringLiteral("Minimalizuj do zasobnika"));
+    form.FormRoller1 =
+        new TFormRoller(&form, 1, QStringLiteral("Zwiń"), QStringLiteral("Rozwiń"), 0);
+    form.AppAutoRun1 = new TAppAutoRun(
+        &form, 2, QStringLiteral("Automatyczne uruchamianie  programu przy starcie systemu"),
+        rfCurrentUser, false);
 
     QWidget::setTabOrder(form.Lb, form.BitBtn4);
     QWidget* strip[] = {form.BitBtn4, form.BitBtn5, form.BitBtn6, form.BitBtn7, form.lek,

@@ -5,8 +5,10 @@
 #include "platform/system/printing.h"
 #include "platform/system/types.h"
 
+#include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,14 @@ public:
     // cannot be opened.
     virtual std::unique_ptr<PrintJob> StartDocA(const QString& printer,
                                                 const QString& documentName) = 0;
+
+    // The notification area: whether the desktop has one, and this program's one icon in
+    // it. Showing an icon that is there already changes only its picture and tooltip;
+    // onClick runs at each left click on it.
+    virtual bool TrayAvailable() = 0;
+    virtual void ShowTrayIcon(const QIcon& icon, const QString& tip,
+                              std::function<void()> onClick) = 0;
+    virtual void RemoveTrayIcon() = 0;
 };
 
 void InstallSystem(std::unique_ptr<SystemBackend> backend);

@@ -91,6 +91,11 @@ void TForm::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
+void TForm::SetFocus() {
+    if (!isActiveWindow())
+        activateWindow();
+}
+
 void TForm::DoCreate() {
     if (OnCreate && Application)
         Application->Dispatch(OnCreate);

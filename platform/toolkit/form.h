@@ -59,6 +59,9 @@ public:
     // its first showing only.
     void Show() { show(); }
     void setVisible(bool visible) override;
+    // Makes the window the active one, its focus back on the control that had it last;
+    // nothing when it is active already.
+    void SetFocus();
 
     // The creation event, run once the window and its components exist.
     void DoCreate();

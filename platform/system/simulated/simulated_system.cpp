@@ -144,3 +144,23 @@ void SimulatedSystem::Clear() {
     enhancedForm_ = 0;
     owner_.clear();
 }
+
+void SimulatedSystem::ShowTrayIcon(const QIcon& icon, const QString& tip,
+                                   std::function<void()> onClick) {
+    if (!trayIconShown_)
+        trayIconClick_ = std::move(onClick);
+    trayIconShown_ = true;
+    trayIconHasPicture_ = !icon.isNull();
+    trayIconTip_ = tip;
+}
+
+void SimulatedSystem::RemoveTrayIcon() {
+    trayIconShown_ = false;
+    trayIconClick_ = nullptr;
+}
+
+void SimulatedSystem::ClickTrayIcon() {
+    // A copy, since the click may remove the icon.
+    if (const auto click = trayIconClick_; trayIconShown_ && click)
+        click();
+}

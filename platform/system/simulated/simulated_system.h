@@ -61,6 +61,10 @@ public:
     QString DefaultPrinter() override;
     std::unique_ptr<PrintJob> StartDocA(const QString& printer,
                                         const QString& documentName) override;
+    bool TrayAvailable() override { return trayAvailable_; }
+    void ShowTrayIcon(const QIcon& icon, const QString& tip,
+                      std::function<void()> onClick) override;
+    void RemoveTrayIcon() override;
 
     // Another program empties the clipboard and puts these formats, in this order.
     void PutAsProgram(const QString& program, const Formats& formats);
@@ -112,6 +116,13 @@ public:
     // Every document started, with what was drawn on each of its pages.
     std::vector<RecordedPrintJob> PrintJobs;
 
+    // The notification area: a test takes it away, looks at the icon and left-clicks it.
+    void SetTrayAvailable(bool available) { trayAvailable_ = available; }
+    bool TrayIconShown() const { return trayIconShown_; }
+    QString TrayIconTip() const { return trayIconTip_; }
+    bool TrayIconHasPicture() const { return trayIconHasPicture_; }
+    void ClickTrayIcon();
+
 private:
     struct Entry {
         UINT format;
@@ -133,4 +144,9 @@ private:
     int opens_ = 0;
     int closes_ = 0;
     int empties_ = 0;
+    bool trayAvailable_ = true;
+    bool trayIconShown_ = false;
+    bool trayIconHasPicture_ = false;
+    QString trayIconTip_;
+    std::function<void()> trayIconClick_;
 };

@@ -5,6 +5,7 @@
 
 #include <QMimeData>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     std::unique_ptr<PrintJob> StartDocA(const QString& printer,
                                         const QString& documentName) override;
 
+    // Qt's tray icon; only a left click (Qt's Trigger, at the press) reaches onClick.
+    bool TrayAvailable() override;
+    void ShowTrayIcon(const QIcon& icon, const QString& tip,
+                      std::function<void()> onClick) override;
+    void RemoveTrayIcon() override;
+
     // True once the text and image of the clipboard's latest owner have been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }
 
@@ -67,4 +74,6 @@ private:
     HANDLE foreignBlock_ = 0;
     HANDLE foreignImage_ = 0;
     std::uint64_t foreignGeneration_ = 0;
+    // Removed by its owner before the QApplication ends.
+    QPointer<QSystemTrayIcon> trayIcon_;
 };
