@@ -1,0 +1,43 @@
+# The window starts above the others; a left click on the stay-on-top box takes it down to
+# the normal order at once and the next one back up; a right click changes nothing.
+source "$E2E_LIB"
+make_program_folder
+RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
+chmod 700 "$RUNTIME"
+cleanup() {
+    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    rm -rf "$PROGRAM_DIR" "$RUNTIME"
+}
+trap cleanup EXIT
+
+XDG_RUNTIME_DIR=$RUNTIME XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system \
+    "$PROGRAM_DIR/norvane" >"$ARTIFACTS/stay_on_top.log" 2>&1 &
+PROGRAM_PID=$!
+WID=
+for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1) || true
+    [ -n "$WID" ] && break
+    sleep 0.05
+done
+[ -n "$WID" ] || fail "no main window"
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+
+above() { xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+normal() { ! above; }
+# The box zw: the strip starts at the client area's left edge + 1, below the caption bar.
+ZW_X=685
+ZW_Y=38
+
+wait_until 5 above || fail "the window did not start above the others"
+# Past the tick of za, which keeps the checked box's state.
+sleep 0.3
+above || fail "za took the window down though the box is checked"
+xdotool mousemove --window "$WID" "$ZW_X" "$ZW_Y" click 1
+wait_until 3 normal || fail "unchecking the box left the window above"
+xdotool click 3
+sleep 0.3
+normal || fail "a right click changed the order"
+xdotool click 1
+wait_until 3 above || fail "checking the box did not put the window above again"
+[ "$(xdotool search --onlyvisible --name '^Norvane 2\.3$' | head -1)" = "$WID" ] ||
+    fail "the switch made the window anew"
