@@ -55,19 +55,28 @@ EXPECTED="${EXPECTED% /autorun}\" /autorun"
     fail "Exec line $(grep '^Exec=' "$ENTRY"), not $EXPECTED"
 stop
 
-# GLib runs the entry: the program's own path and "/autorun", as two arguments.
+# GLib runs the entry: the program's own path and "/autorun", as two arguments; the window
+# goes to the notification area at once, and one click on the icon brings it back.
 gio launch "$ENTRY" >>"$ARTIFACTS/auto_start.log" 2>&1 || fail "gio could not launch the entry"
-wait_until 5 shown || fail "the entry started no window"
-WID=$(main_window)
+any_window() { xdotool search --name '^Norvane 2\.3$' 2>/dev/null | head -1; }
+started() { [ -n "$(any_window)" ]; }
+wait_until 5 started || fail "the entry started no window"
+WID=$(any_window)
 PROGRAM_PID=$(xdotool getwindowpid "$WID")
 mapfile -d '' ARGS <"/proc/$PROGRAM_PID/cmdline"
 [ "${#ARGS[@]}" = 2 ] && [ "${ARGS[0]}" = "$DIR/norvane" ] && [ "${ARGS[1]}" = /autorun ] ||
     fail "the entry ran: ${ARGS[*]}"
 grep -q '^7=/autorun' "$DIR/Ustawienia.ini" || fail "the start argument was not stored"
+in_tray() { ! shown && tray_icon_of "$PROGRAM_PID" "$WID" >/dev/null; }
+wait_until 5 in_tray || fail "an /autorun start did not go to the notification area"
+xdotool mousemove --window "$(tray_icon_of "$PROGRAM_PID" "$WID")" 4 4 click 1
+wait_until 5 shown || fail "the icon did not bring the window back"
 has_entry || fail "the start check removed the program's own entry"
 stop
 
-# Moved elsewhere, the program finds an entry of another path and removes it.
+# Moved elsewhere, the program finds an entry of another path and removes it. (Ended by a
+# signal, the last copy left "/autorun" stored; without it the window stays shown.)
+rm "$DIR/Ustawienia.ini"
 mv "$DIR" "$PROGRAM_DIR/moved"
 start "$PROGRAM_DIR/moved/norvane"
 wait_until 3 no_entry || fail "the stale entry survived the start"

@@ -37,3 +37,19 @@ wait_until() {
         sleep 0.02
     done
 }
+
+# The program's icon in the notification area: its small mapped window other than the main
+# window, as trayer embeds it. Arguments: the program's process id and its main window.
+tray_icon_of() {
+    local w WIDTH HEIGHT
+    for w in $(xdotool search --pid "$1" 2>/dev/null); do
+        [ "$w" = "$2" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+        if [ "$WIDTH" -le 32 ] && [ "$HEIGHT" -le 32 ] &&
+            xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}

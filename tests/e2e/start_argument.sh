@@ -12,7 +12,8 @@ cleanup() {
 trap cleanup EXIT
 SETTINGS=$PROGRAM_DIR/Ustawienia.ini
 
-main_windows() { xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | wc -l; }
+# Shown or hidden: a start with "/autorun" sends the window to the notification area at once.
+main_windows() { xdotool search --name '^Norvane 2\.3$' 2>/dev/null | wc -l; }
 shown() { [ "$(main_windows)" -ge 1 ]; }
 # The stored start argument, line ends aside.
 stored() { tr -d '\r' <"$SETTINGS" | sed -n 's/^7=//p'; }

@@ -26,20 +26,7 @@ TRAY_X=621
 ROLLER_X=603
 BUTTON_Y=15
 
-# The icon: the program's small window other than the main one, embedded by trayer.
-tray_icon() {
-    local w
-    for w in $(xdotool search --pid "$PROGRAM_PID" 2>/dev/null); do
-        [ "$w" = "$WID" ] && continue
-        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-        if [ "$WIDTH" -le 32 ] && [ "$HEIGHT" -le 32 ] &&
-            xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            echo "$w"
-            return 0
-        fi
-    done
-    return 1
-}
+tray_icon() { tray_icon_of "$PROGRAM_PID" "$WID"; }
 has_icon() { tray_icon >/dev/null; }
 
 xdotool mousemove --window "$WID" "$TRAY_X" "$BUTTON_Y" click 1
