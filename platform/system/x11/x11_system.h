@@ -38,6 +38,13 @@ public:
     QString DefaultPrinter() override;
     std::unique_ptr<PrintJob> StartDocA(const QString& printer,
                                         const QString& documentName) override;
+    BOOL ChooseFont(ChooseFontData& data) override;
+    BOOL ChooseColor(ChooseColorData& data) override;
+    // Only "open", and only a well-formed address, which goes to the desktop's URL opener
+    // as one argument: no text of it can become a command or an option.
+    BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
+                       int showCommand) override;
+    void StartSystemMove(QWidget* window) override;
 
     // True once the text and image of the clipboard's latest owner have been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }
