@@ -1,3 +1,5 @@
+#include "platform/system/x11/qt_dialogs.h"
+
 #include "platform/system/x11/x11_system.h"
 
 #include <QApplication>
@@ -15,16 +17,20 @@ std::int32_t ToColorRef(const QColor& color) {
 
 // Qt's own dialog, modal over the active window. Its custom colours are shared by all its
 // dialogs, so they are loaded from the data each time and read back only on a confirm.
-BOOL X11System::ChooseColor(ChooseColorData& data) {
+bool RunQtColorDialog(ChooseColorData& data) {
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
         QColorDialog::setCustomColor(i, FromColorRef(data.CustomColors[static_cast<size_t>(i)]));
     QColorDialog dialog(FromColorRef(data.Color), QApplication::activeWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
-        return 0;
+        return false;
     data.Color = ToColorRef(dialog.currentColor());
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
         data.CustomColors[static_cast<size_t>(i)] = ToColorRef(QColorDialog::customColor(i));
-    return 1;
+    return true;
+}
+
+BOOL X11System::ChooseColor(ChooseColorData& data) {
+    return RunQtColorDialog(data) ? 1 : 0;
 }
