@@ -260,6 +260,21 @@ TEST_F(SettingsWindowTest, StepsGoPastAnyBound) {
     EXPECT_EQ(Form1->ItemSpacing, 9);
 }
 
+TEST_F(SettingsWindowTest, ALoneSignCountsAsZeroAndLettersAreRefused) {
+    ShowSettings();
+    std::vector<int> spacings;
+    Form1->Lb->OnMeasureItem = [&spacings](TListBox*, int, int& height) {
+        spacings.push_back(Form1->ItemSpacing);
+        height = 10;
+    };
+    Form1->Lb->Items().Add("row");
+    spacings.clear();
+    Form5->P->selectAll();
+    QTest::keyClicks(Form5->P, "-x3");
+    EXPECT_EQ(Form5->P->text(), "-3");
+    EXPECT_EQ(spacings, (std::vector<int>{0, -3}));
+}
+
 TEST_F(SettingsWindowTest, NotepadChangesNeverMeasureTheList) {
     ShowSettings();
     AddRows(2);
