@@ -3,6 +3,7 @@
 #include "platform/toolkit/caption_bar.h"
 #include "windows/licence_values.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolButton>
@@ -67,6 +68,12 @@ TEST_F(LicenceWindowTest, TheLinksOpenTheBuildsAddresses) {
 }
 
 TEST_F(LicenceWindowTest, TheLinksTakeNoFocusAndKeepTheArrow) {
+    ShowLicence();
+    Lice2->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Lice2));
+    EXPECT_EQ(QApplication::focusWidget(), Lice2->Memo1);
+    ClickAt(Lice2->Client(), Lice2->Label4->geometry().center(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), Lice2->Memo1);
     for (const TLabel* link : {Lice2->Label3, Lice2->Label4}) {
         EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
         EXPECT_FALSE(link->testAttribute(Qt::WA_SetCursor));

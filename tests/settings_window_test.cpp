@@ -330,6 +330,7 @@ TEST_F(SettingsWindowTest, ALeftPressOnTheDragPlacesMovesTheWindow) {
         {"name field", list + Form5->C->geometry().center(), false},
         {"size field", list + Form5->R->geometry().center(), false},
         {"page button", Form5->l3->pos() + Form5->no->geometry().center(), false},
+        {"disabled page button", Form5->l3->pos() + Form5->li->geometry().center(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);

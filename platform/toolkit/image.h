@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/graphics/colors.h"
-
 #include <QImage>
 #include <QLabel>
 
