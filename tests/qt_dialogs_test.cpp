@@ -85,6 +85,16 @@ TEST(QtDialogsTest, TheFontDialogIsFilledFromTheDataAndGivesTheChoiceWithItsColo
     EXPECT_EQ(data.Color, 0x0000FF);
 }
 
+TEST(QtDialogsTest, AMissingFaceAndStyleConfirmedAsShownStayTheFontsOwn) {
+    ChooseFontData data{"Verdana", -13, 1, 238, 0x000080};
+    WhenOpen<QDialog>([](QDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(RunQtFontDialog(data));
+    EXPECT_EQ(data.FaceName, "Verdana");
+    EXPECT_EQ(data.Height, -13);
+    EXPECT_EQ(data.Style, 1);
+    EXPECT_EQ(data.Color, 0x000080);
+}
+
 TEST(QtDialogsTest, AColourOutsideTheListIsOfferedFirstAndACancelKeepsTheData) {
     ChooseFontData data{"DejaVu Sans", -15, 0, 1, 0x123456};
     WhenOpen<QDialog>([](QDialog& dialog) {

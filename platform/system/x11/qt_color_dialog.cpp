@@ -21,6 +21,7 @@ bool RunQtColorDialog(ChooseColorData& data) {
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
         QColorDialog::setCustomColor(i, FromColorRef(data.CustomColors[static_cast<size_t>(i)]));
     QColorDialog dialog(FromColorRef(data.Color), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Kolor"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -79,6 +80,27 @@ QComboBox* ColorList(std::int32_t current) {
     list->setCurrentIndex(index);
     return list;
 }
+// Qt's font dialog as a part of another: its answers, Return and Escape answer that one.
+class FontPart : public QFontDialog {
+public:
+    FontPart(const QFont& font, QDialog* whole) : QFontDialog(font, whole), whole_(whole) {
+        setWindowFlags(Qt::Widget);
+        setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+    }
+
+    void done(int result) override { whole_->done(result); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            accept();
+        else
+            QFontDialog::keyPressEvent(event);
+    }
+
+private:
+    QDialog* whole_;
+};
 } // namespace
 
 // Qt's font dialog, with the colour list of the desktop's effects part below it. Qt's has no
@@ -86,9 +108,7 @@ QComboBox* ColorList(std::int32_t current) {
 bool RunQtFontDialog(ChooseFontData& data) {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Czcionka"));
-    auto* fonts = new QFontDialog(DialogFont(data), &dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+    auto* fonts = new FontPart(DialogFont(data), &dialog);
     QComboBox* colors = ColorList(data.Color);
     auto* effects = new QFormLayout;
     effects->addRow(QStringLiteral("Kolor:"), colors);
@@ -100,15 +120,19 @@ bool RunQtFontDialog(ChooseFontData& data) {
     column->addLayout(effects);
     column->addWidget(buttons);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // For a face or style it lacks, the dialog shows its nearest; what the user leaves as
+    // shown stays the font's own.
+    const QFont shown = fonts->currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QFont chosen = fonts->currentFont();
-    data.FaceName = chosen.family();
+    if (chosen.family() != shown.family())
+        data.FaceName = chosen.family();
     // The dialog sizes its choice in points; the data holds a character height.
-    data.Height = chosen.pixelSize() > 0
-                      ? -chosen.pixelSize()
-                      : -static_cast<int>(std::lround(chosen.pointSizeF() * PixelsPerInch() / 72));
-    data.Style = StyleOf(chosen);
+    if (chosen.pointSizeF() != shown.pointSizeF())
+        data.Height = -static_cast<int>(std::lround(chosen.pointSizeF() * PixelsPerInch() / 72));
+    const std::uint8_t changed = StyleOf(chosen) ^ StyleOf(shown);
+    data.Style = static_cast<std::uint8_t>((data.Style & ~changed) | (StyleOf(chosen) & changed));
     data.Color = colors->currentData().toInt();
     return true;
 }
