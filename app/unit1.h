@@ -97,6 +97,9 @@ public:
     // Printing the notepad.
     void Button1Click();
     void drClick();
+    // Show the settings window and the licence-terms window.
+    void BitBtn2Click();
+    void Licencja1Click();
 
     QByteArray LastText;
     QByteArray CurrentText;

@@ -79,6 +79,7 @@ void BuildForm1Layout(TForm1& form) {
                                QStringLiteral("Drukuj Notatnik"));
     form.BitBtn2 = StripButton(form.P, 528, QStringLiteral("Ustawienia"), GearGlyph(),
                                QStringLiteral("Ustawienia"));
+    form.BitBtn2->OnClick = [&form] { form.BitBtn2Click(); };
     form.nm = StripSwitch(
         form.P, 624, QStringLiteral("Nie dodawaj tekstu do Notatnika, dodam go ręcznie"), false);
     form.nie = StripSwitch(form.P, 648, QStringLiteral("Nie dodawaj tekstu ze schowka"), false);
@@ -144,6 +145,7 @@ void BuildForm1Layout(TForm1& form) {
     form.Dodajtextdoschowka1 = menu.Add(QStringLiteral("Dodaj text do schowka"));
     form.N3 = menu.Add(QStringLiteral("-"));
     form.Licencja1 = menu.Add(QStringLiteral("Licencja"));
+    form.Licencja1->OnClick = [&form] { form.Licencja1Click(); };
 
     form.T = LayoutTimer(form, 500, true);
     form.T->SetOnTimer([&form] { form.TTimer(); });

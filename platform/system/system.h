@@ -1,16 +1,20 @@
 #pragma once
 
+#include "platform/system/common_dialogs.h"
 #include "platform/system/file_dialog_request.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/printing.h"
 #include "platform/system/types.h"
 
+#include <QByteArray>
 #include <QIcon>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 enum class MessageIcon { None, Error, Warning, Information };
 
@@ -61,6 +65,20 @@ public:
     virtual void ShowTrayIcon(const QIcon& icon, const QString& tip,
                               std::function<void()> onClick) = 0;
     virtual void RemoveTrayIcon() = 0;
+
+    // The modal font and colour dialogs; they run their own loops, so timers go on
+    // meanwhile. True when the user confirmed; data then holds the choice.
+    virtual BOOL ChooseFont(ChooseFontData& data) = 0;
+    virtual BOOL ChooseColor(ChooseColorData& data) = 0;
+
+    // Hands a document or a link to the desktop's program for it, with the verb "open";
+    // never waits for that program. False when the desktop did not take it.
+    virtual BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
+                               int showCommand) = 0;
+
+    // The system moves the window with the mouse while the pressed left button is held, as
+    // when its caption bar is dragged.
+    virtual void StartSystemMove(QWidget* window) = 0;
 };
 
 void InstallSystem(std::unique_ptr<SystemBackend> backend);
@@ -104,4 +122,18 @@ inline QString DefaultPrinter() {
 }
 inline std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName) {
     return CurrentSystem().StartDocA(printer, documentName);
+}
+inline BOOL ChooseFont(ChooseFontData& data) {
+    return CurrentSystem().ChooseFont(data);
+}
+inline BOOL ChooseColor(ChooseColorData& data) {
+    return CurrentSystem().ChooseColor(data);
+}
+constexpr int SW_SHOWMAXIMIZED = 3;
+inline BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
+                          int showCommand) {
+    return CurrentSystem().ShellExecuteA(parent, operation, file, showCommand);
+}
+inline void StartSystemMove(QWidget* window) {
+    CurrentSystem().StartSystemMove(window);
 }

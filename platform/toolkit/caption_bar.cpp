@@ -18,7 +18,8 @@ QToolButton* SystemButton(QWidget* parent, QStyle::StandardPixmap pixmap) {
 }
 } // namespace
 
-TCaptionBar::TCaptionBar(QWidget* window) : QWidget(window), window_(window) {
+TCaptionBar::TCaptionBar(QWidget* window, bool sizeable)
+    : QWidget(window), window_(window), sizeable_(sizeable) {
     setFixedHeight(BarHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
@@ -44,6 +45,8 @@ TCaptionBar::TCaptionBar(QWidget* window) : QWidget(window), window_(window) {
     connect(minimize_, &QToolButton::clicked, window_, &QWidget::showMinimized);
     connect(maximize_, &QToolButton::clicked, this, &TCaptionBar::ToggleMaximized);
     connect(close_, &QToolButton::clicked, window_, &QWidget::close);
+    minimize_->setVisible(sizeable_);
+    maximize_->setVisible(sizeable_);
 }
 
 void TCaptionBar::SetCaption(const QString& caption) {
@@ -86,6 +89,6 @@ void TCaptionBar::mousePressEvent(QMouseEvent* event) {
 }
 
 void TCaptionBar::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && sizeable_)
         ToggleMaximized();
 }

@@ -7,12 +7,13 @@
 #include <QWidget>
 
 // The window's own caption bar: icon, caption, a row for title-bar buttons of add-ons,
-// and minimise, maximise and close. Dragging it moves the window.
+// and minimise, maximise and close; a bar of a window that keeps its size has only close.
+// Dragging it moves the window.
 class TCaptionBar : public QWidget {
 public:
     static constexpr int BarHeight = 22;
 
-    explicit TCaptionBar(QWidget* window);
+    TCaptionBar(QWidget* window, bool sizeable = true);
 
     void SetCaption(const QString& caption);
     void SetIcon(const QIcon& icon);
@@ -30,6 +31,7 @@ private:
     void ToggleMaximized();
 
     QWidget* window_;
+    bool sizeable_;
     QLabel* icon_;
     QLabel* caption_;
     QHBoxLayout* buttonRow_;

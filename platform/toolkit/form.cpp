@@ -16,8 +16,8 @@
 TForm::TForm(TFormBorderStyle borderStyle)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), borderStyle_(borderStyle),
       client_(new TAlignArea(this)) {
-    if (borderStyle_ == bsSizeable) {
-        captionBar_ = new TCaptionBar(this);
+    if (borderStyle_ != bsNone) {
+        captionBar_ = new TCaptionBar(this, borderStyle_ == bsSizeable);
         setMouseTracking(true);
         auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
         connect(altF4, &QShortcut::activated, this, &QWidget::close);
@@ -86,6 +86,10 @@ void TForm::setVisible(bool visible) {
                 move(desktop.x() + (desktop.width() - width()) / 2,
                      desktop.y() + (desktop.height() - height()) / 2);
             }
+        if (!shownBefore_ && position_ == poMainFormCenter && Application)
+            if (const TForm* main = Application->MainForm(); main && main != this)
+                move(main->x() + (main->width() - width()) / 2,
+                     main->y() + (main->height() - height()) / 2);
         shownBefore_ = true;
     }
     QWidget::setVisible(visible);
@@ -111,7 +115,7 @@ void TForm::CanResize(const QSize& size) {
 
 void TForm::LayoutChrome() {
     laidOut_ = size();
-    const int frame = borderStyle_ == bsSizeable ? FrameWidth : 0;
+    const int frame = borderStyle_ != bsNone ? FrameWidth : 0;
     int top = frame;
     if (captionBar_) {
         captionBar_->setGeometry(frame, frame, width() - 2 * frame, TCaptionBar::BarHeight);
@@ -154,7 +158,7 @@ void TForm::changeEvent(QEvent* event) {
 }
 
 void TForm::paintEvent(QPaintEvent*) {
-    if (borderStyle_ != bsSizeable)
+    if (borderStyle_ == bsNone)
         return;
     QPainter painter(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);
@@ -190,8 +194,11 @@ Qt::Edges TForm::FrameEdges(const QPoint& point) const {
 
 void TForm::mousePressEvent(QMouseEvent* event) {
     const Qt::Edges edges = FrameEdges(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && edges && windowHandle())
+    if (event->button() == Qt::LeftButton && edges && windowHandle()) {
         windowHandle()->startSystemResize(edges);
+        return;
+    }
+    RunMouseDown(OnMouseDown, event);
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/font.h"
 #include "platform/toolkit/align_area.h"
+#include "platform/toolkit/mouse_input.h"
 
 #include <QIcon>
 #include <QSize>
@@ -13,12 +14,13 @@
 class TCaptionBar;
 
 enum TFormStyle { fsNormal, fsStayOnTop };
-enum TPosition { poDesigned, poDesktopCenter };
-enum TFormBorderStyle { bsSizeable, bsNone };
+enum TPosition { poDesigned, poDesktopCenter, poMainFormCenter };
+enum TFormBorderStyle { bsSizeable, bsNone, bsSingle };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // A top-level window. A sizeable one draws its own caption bar inside a 4-pixel frame;
-// its width and height are the outer size, and its components live in Client().
+// its width and height are the outer size, and its components live in Client(). A single
+// one has the caption bar and the frame, only a close button, and keeps its size.
 class TForm : public QWidget {
 public:
     static constexpr int FrameWidth = 4;
@@ -72,6 +74,8 @@ public:
     std::function<void()> OnShow;
     std::function<void(TCloseAction& action)> OnClose;
     std::function<void(int& newWidth, int& newHeight, bool& resize)> OnCanResize;
+    // A press on the window's own background.
+    TMouseDownEvent OnMouseDown;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

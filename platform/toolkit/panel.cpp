@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+    // A press on the panel stays with it, as with any window of its own.
+    setAttribute(Qt::WA_NoMousePropagation);
+}
 
 void TPanel::SetColor(TColor color) {
     color_ = color;

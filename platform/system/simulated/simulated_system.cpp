@@ -95,6 +95,38 @@ QString SimulatedSystem::ModuleFileName() {
     return ProgramFile.isEmpty() ? SystemBackend::ModuleFileName() : ProgramFile;
 }
 
+namespace {
+// Runs the first scripted step of a dialog on its data; no step cancels.
+template <typename Data>
+BOOL RunDialogStep(std::deque<std::function<bool(Data&)>>& steps, Data& data) {
+    if (steps.empty())
+        return 0;
+    const auto step = std::move(steps.front());
+    steps.pop_front();
+    return step(data) ? 1 : 0;
+}
+} // namespace
+
+BOOL SimulatedSystem::ChooseFont(ChooseFontData& data) {
+    FontDialogs.push_back(data);
+    return RunDialogStep(FontDialogSteps, data);
+}
+
+BOOL SimulatedSystem::ChooseColor(ChooseColorData& data) {
+    ColorDialogs.push_back(data);
+    return RunDialogStep(ColorDialogSteps, data);
+}
+
+BOOL SimulatedSystem::ShellExecuteA(HWND parent, const QByteArray& operation,
+                                    const QByteArray& file, int showCommand) {
+    ShellExecutes.push_back({parent, operation, file, showCommand});
+    return 1;
+}
+
+void SimulatedSystem::StartSystemMove(QWidget* window) {
+    SystemMoves.push_back(window);
+}
+
 void SimulatedSystem::PutAsProgram(const QString& program, const Formats& formats) {
     Clear();
     owner_ = program;

@@ -41,6 +41,13 @@ struct RecordedMessageBox {
     MessageIcon icon;
 };
 
+struct RecordedShellExecute {
+    HWND parent;
+    QByteArray operation;
+    QByteArray file;
+    int showCommand;
+};
+
 // An in-memory desktop for tests. "Programs" share one clipboard: a test puts formats as
 // another program, holds the clipboard open, makes locks fail, and reads the counters.
 class SimulatedSystem : public SystemBackend {
@@ -65,6 +72,11 @@ public:
     void ShowTrayIcon(const QIcon& icon, const QString& tip,
                       std::function<void()> onClick) override;
     void RemoveTrayIcon() override;
+    BOOL ChooseFont(ChooseFontData& data) override;
+    BOOL ChooseColor(ChooseColorData& data) override;
+    BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
+                       int showCommand) override;
+    void StartSystemMove(QWidget* window) override;
 
     // Another program empties the clipboard and puts these formats, in this order.
     void PutAsProgram(const QString& program, const Formats& formats);
@@ -98,6 +110,18 @@ public:
     std::vector<FileDialogRequest> FileDialogs;
     // Where the program file is taken to be; the test binary's own path while empty.
     QString ProgramFile;
+
+    // The user's part in the coming font and colour dialogs, one step each, in order: a step
+    // runs while its dialog is open, may change the data, and confirms with true. A dialog
+    // without a step is cancelled. Each dialog's data as it opened is recorded.
+    std::deque<std::function<bool(ChooseFontData&)>> FontDialogSteps;
+    std::vector<ChooseFontData> FontDialogs;
+    std::deque<std::function<bool(ChooseColorData&)>> ColorDialogSteps;
+    std::vector<ChooseColorData> ColorDialogs;
+    // Every document or link handed to the desktop; the desktop takes them all.
+    std::vector<RecordedShellExecute> ShellExecutes;
+    // Every window that the system was asked to move with the mouse.
+    std::vector<QWidget*> SystemMoves;
 
     static constexpr const char* ThisProgram = "norvane";
 

@@ -39,6 +39,13 @@ public:
     QString DefaultPrinter() override;
     std::unique_ptr<PrintJob> StartDocA(const QString& printer,
                                         const QString& documentName) override;
+    BOOL ChooseFont(ChooseFontData& data) override;
+    BOOL ChooseColor(ChooseColorData& data) override;
+    // Only "open", and only a well-formed address, which goes to the desktop's URL opener
+    // as one argument: no text of it can become a command or an option.
+    BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
+                       int showCommand) override;
+    void StartSystemMove(QWidget* window) override;
 
     // Qt's tray icon; only a left click (Qt's Trigger, at the press) reaches onClick.
     bool TrayAvailable() override;

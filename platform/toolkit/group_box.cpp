@@ -1,0 +1,27 @@
+#include "platform/toolkit/group_box.h"
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
+    // The caption's font is the box's own; the controls inside take theirs separately.
+    Font.OnChange = [this] {
+        QFont font = Font.ToQFont();
+        setFont(font);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
+        setPalette(palette);
+    };
+    Font.OnChange();
+    SetColor(color_);
+}
+
+void TGroupBox::SetColor(TColor color) {
+    color_ = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void TGroupBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    RunMouseDown(OnMouseDown, event);
+}

@@ -1,0 +1,42 @@
+#include "platform/toolkit/label.h"
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    Font.OnChange = [this] { ApplyFont(); };
+    ApplyFont();
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    setText(caption);
+    Fit();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    Fit();
+}
+
+void TLabel::ApplyFont() {
+    setFont(Font.ToQFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
+    setPalette(palette);
+    Fit();
+}
+
+void TLabel::Fit() {
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    RunMouseDown(OnMouseDown, event);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        OnClick)
+        RunEventHandler(OnClick);
+}

@@ -1,0 +1,68 @@
+# The list's menu item "Licencja" shows the licence-terms window; its links go to the
+# desktop's URL opener, which the program never waits for, and its close button hides it.
+source "$E2E_LIB"
+make_program_folder
+RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
+chmod 700 "$RUNTIME"
+cleanup() {
+    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    # The stand-in opener lingers on purpose; end the ones it recorded.
+    [ -f "$RUNTIME/opener-pids" ] && xargs -r kill <"$RUNTIME/opener-pids" 2>/dev/null || true
+    rm -rf "$PROGRAM_DIR" "$RUNTIME"
+}
+trap cleanup EXIT
+
+# A stand-in xdg-open: it records its arguments, then stays for half a minute, as a browser
+# would, so a program that waited for it would stop answering.
+mkdir "$RUNTIME/bin"
+cat >"$RUNTIME/bin/xdg-open" <<OPENER
+#!/bin/sh
+echo \$\$ >>"$RUNTIME/opener-pids"
+printf '%s\n' "\$#:\$*" >>"$RUNTIME/opened"
+exec sleep 30
+OPENER
+chmod +x "$RUNTIME/bin/xdg-open"
+
+find_window() {
+    local id=
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    echo "$id"
+}
+opened() { [ -f "$RUNTIME/opened" ] && grep -qxF "$1" "$RUNTIME/opened"; }
+
+PATH="$RUNTIME/bin:$PATH" XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" \
+    >"$ARTIFACTS/licence_window.log" 2>&1 &
+PROGRAM_PID=$!
+WID=$(find_window '^Norvane 2\.3$')
+[ -n "$WID" ] || fail "no main window"
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+
+# A right click in the list opens its menu; "Licencja" is its last item.
+xdotool mousemove --window "$WID" 300 120 click 3
+sleep 0.3
+xdotool key Up Return
+LICENCE=$(find_window '^Licencja programu$')
+[ -n "$LICENCE" ] || fail "the menu item showed no licence window"
+eval "$(xdotool getwindowgeometry --shell "$LICENCE")"
+[ "$WIDTH" = $((328 + 8)) ] && [ "$HEIGHT" = $((262 + 22 + 8)) ] ||
+    fail "licence window is ${WIDTH}x$HEIGHT"
+import -window "$LICENCE" "$ARTIFACTS/licence-window.png"
+
+# The links' labels start 120 pixels into the client area, which lies below the 22-pixel
+# caption bar inside the 4-pixel frame: the home page on the line at 208, the mail at 192.
+xdotool mousemove --window "$LICENCE" $((4 + 125)) $((26 + 208 + 6)) click 1
+wait_until 3 opened "1:https://norvane.invalid/" || fail "the home-page link opened nothing"
+xdotool mousemove --window "$LICENCE" $((4 + 125)) $((26 + 192 + 6)) click 1
+wait_until 3 opened "1:mailto:author@norvane.invalid?subject=" ||
+    fail "the mail link opened nothing while the first opener still runs"
+[ "$(wc -l <"$RUNTIME/opened")" = 2 ] || fail "unexpected openings: $(cat "$RUNTIME/opened")"
+
+# The close button, right in the caption bar, hides the window; the program goes on.
+xdotool mousemove --window "$LICENCE" $((WIDTH - 4 - 2 - 9)) $((4 + 11)) click 1
+hidden() { ! xdotool search --onlyvisible --name '^Licencja programu$' >/dev/null 2>&1; }
+wait_until 3 hidden || fail "the close button did not hide the licence window"
+kill -0 "$PROGRAM_PID" || fail "the program ended"
