@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,8 +33,11 @@ protected:
         if (pid == 0)
             _exit(body());
         int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        pid_t waited = 0;
+        do
+            waited = waitpid(pid, &status, 0);
+        while (waited < 0 && errno == EINTR);
+        return waited == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     QTemporaryDir runtime;
@@ -66,7 +71,12 @@ TEST_F(MutexTest, TheLockDiesWithItsProcessAndNoChildKeepsIt) {
         return posix_spawn(&grandchild, sleepPath, &quiet, nullptr, args, environ) == 0 ? 0 : 3;
     });
     ASSERT_EQ(code, 0);
-    CreateMutexA("norvane");
+    // Under load the system may take a moment to drop the ended child's lock; a grandchild
+    // that kept it would hold it for its whole five seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do
+        CreateMutexA("norvane");
+    while (GetLastError() != ERROR_SUCCESS && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
 }
 
@@ -105,8 +115,11 @@ TEST_F(MutexTest, AFolderOthersCanWriteIsNotUsed) {
     ASSERT_EQ(lstat(fallback.toLocal8Bit().constData(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 077, 0u);
-    CreateMutexA("fallback");
+    // The fallback folder is shared by every run of this user: a name of this process's own.
+    const QString name = QStringLiteral("fallback-%1").arg(getpid());
+    CreateMutexA(name);
     EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+    unlink((fallback + '/' + name + ".lock").toLocal8Bit().constData());
 }
 
 TEST_F(MutexTest, ALinkInPlaceOfTheLockFileIsRefused) {
