@@ -2,7 +2,9 @@
 
 #include "platform/graphics/canvas.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <vector>
 
@@ -112,8 +114,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
 
 QByteArray TMemo::Text() const {
     if (!textCurrent_) {
-        QString shown = toPlainText();
-        shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        // The raw text, since the plain one turns no-break spaces and soft breaks into
+        // blanks and line breaks; only the breaks between paragraphs are CR LF.
+        QString shown = document()->toRawText();
+        shown.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
         text_ = shown.toUtf8();
         lineBreaks_ = text_.count(LineBreak);
         textCurrent_ = true;
@@ -161,6 +165,18 @@ void TMemo::showEvent(QShowEvent* event) {
         displayStale_ = false;
     }
     QPlainTextEdit::showEvent(event);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        QStringLiteral("\r"));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::SetColor(TColor color) {

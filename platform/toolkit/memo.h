@@ -55,6 +55,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Shift+Enter breaks the line as Enter does, so typed text holds no soft breaks.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class TMemoStrings;
