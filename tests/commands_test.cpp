@@ -205,6 +205,37 @@ TEST_F(CommandsTest, AbcTypedInTheNotepadIsItsWholeTextWithoutTheWrapping) {
     EXPECT_EQ(Rows(), RowList({"xyz", abc + "\r\nxyz\r\n" + longLine + "\r\n"}));
 }
 
+TEST_F(CommandsTest, TypingInTheNotepadChangesOnlyTheTypedBytes) {
+    ShowWindow();
+    const QByteArray odd("\xff\xfe(\r\nlone\rcr\nlf \xc0\x80 \xf0\x9f\x98\x80 \xe2\x82", 26);
+    Form1->Lb->Items().Add(odd);
+    ClickRow(0);
+    ASSERT_EQ(Notepad(), odd + "\r\n");
+    Form1->Memo1->setFocus();
+    QTest::keyClicks(Form1->Memo1, "z");
+    EXPECT_EQ(Notepad(), odd + "\r\nz");
+    QTest::keyClick(Form1->Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(Form1->Memo1, "a");
+    QTest::keyClick(Form1->Memo1, Qt::Key_Return);
+    EXPECT_EQ(Notepad(), "a\r\n" + odd + "\r\nz");
+    QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);
+    QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);
+    EXPECT_EQ(Notepad(), odd + "\r\nz");
+    // The emoji after the overlong pair: a character of two display units.
+    QTextCursor cursor = Form1->Memo1->textCursor();
+    cursor.setPosition(
+        static_cast<int>(Form1->Memo1->document()->toRawText().indexOf(QChar(0xD83D))) + 2);
+    Form1->Memo1->setTextCursor(cursor);
+    QTest::keyClicks(Form1->Memo1, "!");
+    QByteArray typed = odd;
+    typed.insert(23, '!');
+    EXPECT_EQ(Notepad(), typed + "\r\nz");
+    Form1->Memo1->undo();
+    EXPECT_EQ(Notepad(), odd + "\r\nz");
+    Choose("Nadpisz");
+    EXPECT_EQ(Rows(), RowList({odd + "\r\nz"}));
+}
+
 TEST_F(CommandsTest, NadpiszAfterAClickAndWithoutASelection) {
     ShowWindow();
     Capture({"abc", "def"});
