@@ -3,6 +3,7 @@
 #include "bench_window.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -40,13 +41,8 @@ void Fill(const std::vector<QByteArray>& texts) {
         Form1->Lb->Items().Add(text);
     Form1->Lb->SetItemIndex(Rows / 2);
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    PrepareOffscreen();
-    QApplication app(argc, argv);
-    BenchWindow window;
-    const std::vector<QByteArray> texts = Texts();
+void Measure(const std::vector<QByteArray>& texts) {
     QElapsedTimer clock;
 
     double sortuj = 0;
@@ -80,10 +76,22 @@ int main(int argc, char** argv) {
     }
     measuring /= Runs;
 
+    std::printf("%s locale\n", qPrintable(QLocale().name()));
     std::printf("Sortuj on %d rows: %.1f ms\n", Rows, sortuj);
     std::printf("plain std::sort with the same collator: %.1f ms\n", plain);
     std::printf("ratio Sortuj / plain sort: %.2f\n", sortuj / plain);
     std::printf("measuring every row again: %.1f ms (%.2f us per row)\n", measuring,
                 measuring * 1000 / Rows);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    PrepareOffscreen();
+    QApplication app(argc, argv);
+    BenchWindow window;
+    const std::vector<QByteArray> texts = Texts();
+    Measure(texts);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Measure(texts);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -140,6 +141,26 @@ TEST_F(CommandsTest, SortujOrdersOnceAndKeepsTheHighlightsIndexAndTheNotepad) {
     Tick();
     EXPECT_EQ(Rows(), RowList({"a", "b", "C", "B"}));
     EXPECT_TRUE(desktop->MessageBoxes.empty());
+}
+
+TEST_F(CommandsTest, SortujOrdersLettersByTheUsersLocale) {
+    struct Case {
+        QLocale::Language language;
+        RowList sorted;
+    };
+    const QLocale before;
+    ShowWindow();
+    for (const Case& c : {Case{QLocale::German, {"a", "o", "Ö", "z"}},
+                          Case{QLocale::Swedish, {"a", "o", "z", "Ö"}}}) {
+        SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
+        QLocale::setDefault(QLocale(c.language));
+        StartOver();
+        for (const char* text : {"Ö", "z", "o", "a"})
+            Form1->Lb->Items().Add(text);
+        Choose("Sortuj");
+        EXPECT_EQ(Rows(), c.sorted);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(CommandsTest, SortujKeepsTheFirstVisibleRowsIndexAndMeasuresEveryRowAgain) {
