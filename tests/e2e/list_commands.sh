@@ -1,6 +1,7 @@
 # "Sortuj" moves another row under the highlight; "Dodaj text do schowka" chosen from the
-# list's menu with the keyboard puts that row on the clipboard, and after "Kasuj listę"
-# the ticks leave the list empty although the text is still on the clipboard.
+# list's menu with the keyboard puts that row on the clipboard, where the next tick finds it
+# as a new text; after "Kasuj listę" the ticks leave the list empty although the text is
+# still on the clipboard.
 source "$E2E_LIB"
 make_program_folder
 RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
@@ -59,13 +60,19 @@ sleep 0.2
 # The rows are now a, b with the highlight still on the second row, now b.
 choose_dodaj_text_do_schowka
 expect_clipboard b "Dodaj text do schowka after Sortuj"
-# The next tick takes b as a text from another program: a third row, selected.
+# The next tick takes b as a text from another program: a third row, selected, so one
+# step up from it reaches the b of the second row, not the a of the first.
 sleep 1.2
 import -window "$WID" "$ARTIFACTS/list-commands-sorted.png"
+xdotool key Up
+expect_clipboard b "Up from the row that the tick appended"
+xdotool key Up
+expect_clipboard a "Up to the first row"
+sleep 1.2
 
 click_button "$KASUJ_X"
 sleep 1.2
-expect_clipboard b "the text stays on the clipboard after Kasuj listę"
+expect_clipboard a "the text stays on the clipboard after Kasuj listę"
 # On an empty list the command has no row to take: the error box, not a copy.
 choose_dodaj_text_do_schowka
 box=
@@ -75,7 +82,7 @@ box_shown() {
 }
 wait_until 5 box_shown || fail "no error box: a tick brought a row back after Kasuj listę"
 import -window root "$ARTIFACTS/list-commands-error-box.png"
-expect_clipboard b "the error box leaves the clipboard"
+expect_clipboard a "the error box leaves the clipboard"
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 box_gone() { ! box_shown; }
 wait_until 5 box_gone || fail "the box did not close"
