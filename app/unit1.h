@@ -100,6 +100,15 @@ public:
     // Show the settings window and the licence-terms window.
     void BitBtn2Click();
     void Licencja1Click();
+    // The strip's "Kasuj listę" and "Sortuj" and the items of the list's menu.
+    void KasujClick();
+    void BitBtn3Click();
+    void Nadpisz1Click();
+    void Usu1Click();
+    void DodajdoNotatnika1Click();
+    void DodajzNotatnika1Click();
+    void Dodajtextdoschowka2Click();
+    void Dodajtextdoschowka1Click();
 
     QByteArray LastText;
     QByteArray CurrentText;

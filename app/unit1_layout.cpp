@@ -146,6 +146,14 @@ void BuildForm1Layout(TForm1& form) {
     form.N3 = menu.Add(QStringLiteral("-"));
     form.Licencja1 = menu.Add(QStringLiteral("Licencja"));
     form.Licencja1->OnClick = [&form] { form.Licencja1Click(); };
+    form.BitBtn4->OnClick = [&form] { form.KasujClick(); };
+    form.BitBtn7->OnClick = [&form] { form.BitBtn3Click(); };
+    form.Nadpisz1->OnClick = [&form] { form.Nadpisz1Click(); };
+    form.Usu1->OnClick = [&form] { form.Usu1Click(); };
+    form.DodajdoNotatnika1->OnClick = [&form] { form.DodajdoNotatnika1Click(); };
+    form.DodajzNotatnika1->OnClick = [&form] { form.DodajzNotatnika1Click(); };
+    form.Dodajtextdoschowka2->OnClick = [&form] { form.Dodajtextdoschowka2Click(); };
+    form.Dodajtextdoschowka1->OnClick = [&form] { form.Dodajtextdoschowka1Click(); };
 
     form.T = LayoutTimer(form, 500, true);
     form.T->SetOnTimer([&form] { form.TTimer(); });

@@ -63,6 +63,11 @@ void TListBox::Select(int index) {
     viewport()->update();
 }
 
+void TListBox::DeleteSelected() {
+    if (selected_ >= 0)
+        RemoveRow(selected_);
+}
+
 void TListBox::SetTopIndex(int index) {
     if (index < 0 || index >= model_.Count())
         return;

@@ -36,6 +36,8 @@ public:
     // without a click event; an index naming no row clears the selection.
     int ItemIndex() const { return selected_; }
     void SetItemIndex(int index);
+    // Removes the selected row, if any; afterwards no row is selected.
+    void DeleteSelected();
     // The first visible row.
     int TopIndex() const { return top_; }
     void SetTopIndex(int index);

@@ -2,7 +2,9 @@
 
 #include "platform/graphics/canvas.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <vector>
 
@@ -13,6 +15,41 @@ QString Shown(const QByteArray& bytes) {
     QString shown = DisplayText(bytes);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return shown;
+}
+
+// The byte offset at which the given number of shown characters ends, -1 past the end.
+// Each character as Shown makes it: CR LF is one, a valid UTF-8 sequence one (two beyond
+// the basic plane), and every other byte one replacement character.
+qsizetype ByteOffset(const QByteArray& text, qsizetype characters) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
+    const qsizetype size = text.size();
+    const auto continuation = [&](qsizetype at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
+    qsizetype at = 0;
+    while (characters > 0) {
+        if (at >= size)
+            return -1;
+        const unsigned char lead = bytes[at];
+        qsizetype length = 1;
+        char32_t code = 0;
+        if (lead == '\r' && at + 1 < size && bytes[at + 1] == '\n')
+            length = 2;
+        else if (lead >= 0xC2 && lead <= 0xF4) {
+            const qsizetype wanted = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            code = lead & (0x7F >> wanted);
+            qsizetype i = 1;
+            for (; i < wanted && continuation(at + i); ++i)
+                code = (code << 6) | (bytes[at + i] & 0x3F);
+            const char32_t least = wanted == 2 ? 0x80 : wanted == 3 ? 0x800 : 0x10000;
+            const bool valid = i == wanted && code >= least && code <= 0x10FFFF &&
+                               !(code >= 0xD800 && code <= 0xDFFF);
+            length = valid ? wanted : 1;
+            if (!valid)
+                code = 0;
+        }
+        at += length;
+        characters -= code >= 0x10000 ? 2 : 1;
+    }
+    return characters == 0 ? at : -1;
 }
 
 struct Line {
@@ -101,10 +138,7 @@ QByteArray TMemoStrings::Text() const {
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!settingText_)
-            textCurrent_ = false;
-    });
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::Edited);
     Font.OnChange = [this] { ApplyFont(); };
     ApplyFont();
     SetColor(color_);
@@ -112,8 +146,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
 
 QByteArray TMemo::Text() const {
     if (!textCurrent_) {
-        QString shown = toPlainText();
-        shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        // The raw text, since the plain one turns no-break spaces and soft breaks into
+        // blanks and line breaks; only the breaks between paragraphs are CR LF.
+        QString shown = document()->toRawText();
+        shown.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
         text_ = shown.toUtf8();
         lineBreaks_ = text_.count(LineBreak);
         textCurrent_ = true;
@@ -148,6 +184,31 @@ void TMemo::Append(const QByteArray& bytes) {
     settingText_ = false;
 }
 
+void TMemo::Edited(int position, int removed, int added) {
+    if (settingText_ || displayStale_ || !textCurrent_)
+        return;
+    // Only the edited characters are taken from the display, so bytes that it cannot show
+    // elsewhere stay as they were; when the display does not match, the whole text is
+    // taken from it.
+    textCurrent_ = false;
+    QString shown = document()->toRawText();
+    const qsizetype start = ByteOffset(text_, position);
+    const qsizetype end = ByteOffset(text_, qsizetype{position} + removed);
+    if (start < 0 || end < 0 || qsizetype{position} + added > shown.size())
+        return;
+    QString inserted = shown.mid(position, added);
+    inserted.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    QByteArray edited = text_;
+    edited.replace(start, end - start, inserted.toUtf8());
+    // The display breaks paragraphs at a lone CR too.
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (Shown(edited).replace(QLatin1Char('\r'), QLatin1Char('\n')) != shown)
+        return;
+    text_ = edited;
+    lineBreaks_ = text_.count(LineBreak);
+    textCurrent_ = true;
+}
+
 bool TMemo::Buffering() const {
     return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
@@ -161,6 +222,18 @@ void TMemo::showEvent(QShowEvent* event) {
         displayStale_ = false;
     }
     QPlainTextEdit::showEvent(event);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        QStringLiteral("\r"));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::SetColor(TColor color) {

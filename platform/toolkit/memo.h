@@ -31,7 +31,7 @@ private:
 };
 
 // A multi-line, word-wrapped text. Its whole text is bytes: lines joined by CR LF, kept
-// exactly as given until the user edits it.
+// exactly as given; an edit by the user changes only the bytes of what it edits.
 class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -55,12 +55,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Shift+Enter breaks the line as Enter does, so typed text holds no soft breaks.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class TMemoStrings;
     // Hidden on purpose, as a working buffer: the memo keeps its bytes only, and makes its
     // display text when it is shown.
     bool Buffering() const;
+    // Splices an edit by the user into the held bytes.
+    void Edited(int position, int removed, int added);
     // Appends bytes at the end, the caret after them.
     void Append(const QByteArray& bytes);
     void ApplyFont();

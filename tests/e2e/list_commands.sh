@@ -1,0 +1,90 @@
+# "Sortuj" moves another row under the highlight; "Dodaj text do schowka" chosen from the
+# list's menu with the keyboard puts that row on the clipboard, where the next tick finds it
+# as a new text; after "Kasuj listę" the ticks leave the list empty although the text is
+# still on the clipboard.
+source "$E2E_LIB"
+make_program_folder
+RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
+chmod 700 "$RUNTIME"
+cleanup() {
+    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    [ -n "${XCLIP_PID:-}" ] && kill "$XCLIP_PID" 2>/dev/null || true
+    rm -rf "$PROGRAM_DIR" "$RUNTIME"
+}
+trap cleanup EXIT
+
+XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >"$ARTIFACTS/list_commands.log" 2>&1 &
+PROGRAM_PID=$!
+WID=
+for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1) || true
+    [ -n "$WID" ] && break
+    sleep 0.05
+done
+[ -n "$WID" ] || fail "no main window"
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+
+# Two ticks' time for each copy to be read.
+copy() {
+    printf '%s' "$1" >"$RUNTIME/copied"
+    xclip -quiet -selection clipboard -i "$RUNTIME/copied" >/dev/null 2>&1 &
+    XCLIP_PID=$!
+    sleep 0.8
+}
+expect_clipboard() {
+    local got=
+    for _ in $(seq 40); do
+        got=$(clipboard_out 2>/dev/null) || true
+        [ "$got" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: clipboard holds '$got', not '$1'"
+}
+# Window coordinates: a 4-pixel frame and the 27-pixel caption bar above the strip, whose
+# buttons start one pixel in; the list's first row lies just below the strip.
+click_button() { xdotool mousemove --window "$WID" "$1" 43 click 1; }
+SORTUJ_X=$((4 + 1 + 264 + 42))
+KASUJ_X=$((4 + 1 + 42))
+# The menu opens at the pointer with no item active: six steps down reach the sixth item.
+choose_dodaj_text_do_schowka() {
+    xdotool mousemove --window "$WID" 100 56 click 3
+    sleep 0.3
+    xdotool key Down Down Down Down Down Down Return
+}
+
+copy b
+copy a
+expect_clipboard a "after the copies"
+click_button "$SORTUJ_X"
+sleep 0.2
+# The rows are now a, b with the highlight still on the second row, now b.
+choose_dodaj_text_do_schowka
+expect_clipboard b "Dodaj text do schowka after Sortuj"
+# The next tick takes b as a text from another program: a third row, selected, so one
+# step up from it reaches the b of the second row, not the a of the first.
+sleep 1.2
+import -window "$WID" "$ARTIFACTS/list-commands-sorted.png"
+xdotool key Up
+expect_clipboard b "Up from the row that the tick appended"
+xdotool key Up
+expect_clipboard a "Up to the first row"
+sleep 1.2
+
+click_button "$KASUJ_X"
+sleep 1.2
+expect_clipboard a "the text stays on the clipboard after Kasuj listę"
+# On an empty list the command has no row to take: the error box, not a copy.
+choose_dodaj_text_do_schowka
+box=
+box_shown() {
+    box=$(xdotool search --onlyvisible --name '^norvane$' 2>/dev/null | head -1)
+    [ -n "$box" ]
+}
+wait_until 5 box_shown || fail "no error box: a tick brought a row back after Kasuj listę"
+import -window root "$ARTIFACTS/list-commands-error-box.png"
+expect_clipboard a "the error box leaves the clipboard"
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+box_gone() { ! box_shown; }
+wait_until 5 box_gone || fail "the box did not close"
+kill -0 "$PROGRAM_PID" || fail "the program ended"
+echo "list_commands: Sortuj, Dodaj text do schowka from the menu, Kasuj listę with the text on the clipboard"
