@@ -11,16 +11,18 @@ ARTIFACTS=${NORVANE_ARTIFACTS:-$ROOT/artifacts}
 mkdir -p "$ARTIFACTS"
 export NORVANE_ARTIFACTS=$ARTIFACTS
 
-# A display of our own: a free number, the window manager and a notification-area host.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
+# A display of our own: Xvfb picks a free number itself, so parallel runs never share one.
 pids=()
 cleanup() { [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null || true; }
 trap cleanup EXIT
-Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$ARTIFACTS/xvfb.log" 2>&1 &
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$display_file" \
+    >"$ARTIFACTS/xvfb.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.05; done
+display=$(head -1 "$display_file")
+rm -f "$display_file"
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox --sm-disable >"$ARTIFACTS/openbox.log" 2>&1 &
