@@ -99,6 +99,10 @@ TClip* ClipInstance() {
     return ClipSingleton;
 }
 
-void KlipInitialization() { ClipSingleton = nullptr; }
+void KlipInitialization() {
+    ClipSingleton = nullptr;
+}
 
-void KlipFinalization() { delete ClipSingleton; }
+void KlipFinalization() {
+    delete ClipSingleton;
+}

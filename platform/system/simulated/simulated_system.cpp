@@ -134,9 +134,13 @@ void SimulatedSystem::PutAsProgram(const QString& program, const Formats& format
         entries_.push_back({format, GlobalAllocBytes(bytes)});
 }
 
-void SimulatedSystem::HoldOpen(const QString& program) { heldBy_ = program; }
+void SimulatedSystem::HoldOpen(const QString& program) {
+    heldBy_ = program;
+}
 
-void SimulatedSystem::ReleaseHold() { heldBy_.clear(); }
+void SimulatedSystem::ReleaseHold() {
+    heldBy_.clear();
+}
 
 bool SimulatedSystem::HasFormat(UINT format) const {
     return std::any_of(entries_.begin(), entries_.end(),
