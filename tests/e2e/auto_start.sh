@@ -6,16 +6,9 @@
 # A start from another folder removes the stale entry; a click removes it.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 export XDG_RUNTIME_DIR=$RUNTIME XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system
 ENTRY=$XDG_CONFIG_HOME/autostart/norvane.desktop
-: >"$ARTIFACTS/auto_start.log"
 
 NAME='it'"'"'s "a" $HOME \ żółć'
 # The same name quoted for Exec: \ before " $ \, then every \ doubled.
@@ -28,10 +21,9 @@ main_window() { xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null
 shown() { [ -n "$(main_window)" ]; }
 gone() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 start() {
-    "$1" >>"$ARTIFACTS/auto_start.log" 2>&1 &
-    PROGRAM_PID=$!
-    wait_until 5 shown || fail "no main window from $1"
-    WID=$(main_window)
+    PROGRAM=$1
+    start_program
+    wait_for_main_window "no main window from $1"
 }
 stop() {
     kill "$PROGRAM_PID"
@@ -57,7 +49,7 @@ stop
 
 # GLib runs the entry: the program's own path and "/autorun", as two arguments; the window
 # goes to the notification area at once, and one click on the icon brings it back.
-gio launch "$ENTRY" >>"$ARTIFACTS/auto_start.log" 2>&1 || fail "gio could not launch the entry"
+gio launch "$ENTRY" >>"$PROGRAM_LOG" 2>&1 || fail "gio could not launch the entry"
 any_window() { xdotool search --name '^Norvane 2\.3$' 2>/dev/null | head -1; }
 started() { [ -n "$(any_window)" ]; }
 wait_until 5 started || fail "the entry started no window"

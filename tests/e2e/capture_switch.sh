@@ -2,43 +2,13 @@
 # tick: a text copied meanwhile never becomes a row; unchecking it starts the tick again.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "${XCLIP_PID:-}" ] && kill "$XCLIP_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
-XDG_RUNTIME_DIR=$RUNTIME XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system \
-    "$PROGRAM_DIR/norvane" >"$ARTIFACTS/capture_switch.log" 2>&1 &
-PROGRAM_PID=$!
-WID=
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1) || true
-    [ -n "$WID" ] && break
-    sleep 0.05
-done
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system start_program
+wait_for_active_main_window
 
 # Two ticks' time for each copy to be read.
-copy() {
-    printf '%s' "$1" >"$RUNTIME/copied"
-    xclip -quiet -selection clipboard -i "$RUNTIME/copied" >/dev/null 2>&1 &
-    XCLIP_PID=$!
-    sleep 1.2
-}
-expect_clipboard() {
-    local got=
-    for _ in $(seq 40); do
-        got=$(clipboard_out 2>/dev/null) || true
-        [ "$got" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: clipboard holds '$got', not '$1'"
-}
+copy() { copy_text "$1" 1.2; }
 # The click toggles the box; the timer follows at the next movement over it.
 click_nie() {
     xdotool mousemove --window "$WID" 661 38 click 1

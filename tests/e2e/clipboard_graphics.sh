@@ -3,14 +3,7 @@
 # paste with the same pixels; another program's image/png is read back as the same bitmap.
 source "$E2E_LIB"
 
-WORK=$(mktemp -d /tmp/norvane-clipboard-graphics.XXXXXX)
-PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+make_work_folder /tmp/norvane-clipboard-graphics.XXXXXX
 
 probe() { "$E2E_TOOLS/graphic_probe" "$@"; }
 probe_owns() { grep -q '^owned$' "$WORK/probe.out"; }
@@ -21,12 +14,12 @@ serve() {
     : >"$WORK/probe.out"
     probe write "$@" >"$WORK/probe.out" &
     PROBE_PID=$!
-    PIDS+=("$PROBE_PID")
+    kill_at_exit "$PROBE_PID"
     wait_until 5 probe_owns || fail "the probe did not take the clipboard with $1"
 }
 take_over() {
     printf 'next' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-    PIDS+=($!)
+    kill_at_exit $!
     wait "$PROBE_PID" || fail "the probe failed ($?)"
 }
 
@@ -43,7 +36,7 @@ for name in small large; do
     take_over
 
     xclip -quiet -selection clipboard -t image/png -i "$WORK/$name.png" >/dev/null 2>&1 &
-    PIDS+=($!)
+    kill_at_exit $!
     wait_until 5 offers image/png || fail "$name: xclip did not take the clipboard"
     probe read "$WORK/$name.read.png" || fail "$name: the probe could not read xclip's image ($?)"
     probe same "$WORK/$name.png" "$WORK/$name.read.png" || fail "$name: the bitmap read has other pixels"
@@ -63,7 +56,7 @@ grep -q 'Format de Presse-papiers incorrect' "$WORK/none.err" || fail "no format
 # An owner that gives its text but never its image: the text is kept once the reader gives up
 # on the image, and the clipboard holds no bitmap.
 "$E2E_TOOLS/image_hung_owner" 'text beside a hung image' >"$WORK/owner.out" &
-PIDS+=($!)
+kill_at_exit $!
 wait_until 5 grep -q '^owned$' "$WORK/owner.out" || fail "the image owner did not take the clipboard"
 start=$(date +%s%N)
 "$E2E_TOOLS/clip_probe" read "$WORK/kept.txt" || fail "the text beside the hung image was not read"

@@ -3,14 +3,7 @@
 # ReadText gives the empty text once the reader gives up, and the next owner's text reads again.
 source "$E2E_LIB"
 
-WORK=$(mktemp -d /tmp/norvane-clipboard-hung.XXXXXX)
-PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+make_work_folder /tmp/norvane-clipboard-hung.XXXXXX
 
 # Generous limits: Qt's own read would stop the GUI thread for 5 s per request here.
 MAX_TIMER_GAP_MS=250
@@ -18,14 +11,14 @@ MAX_READ_US=20000
 MAX_SETTLE_MS=1500
 
 "$E2E_TOOLS/hung_owner" >"$WORK/owner.out" &
-PIDS+=($!)
+kill_at_exit $!
 wait_until 5 grep -q '^owned$' "$WORK/owner.out" || fail "the hung owner did not take the clipboard"
 # The owner really never answers.
 if timeout 1 xclip -selection clipboard -o >/dev/null 2>&1; then fail "the hung owner answered"; fi
 
 "$E2E_TOOLS/clip_probe" watch "$WORK/report" "$WORK/stop" &
 PROBE_PID=$!
-PIDS+=("$PROBE_PID")
+kill_at_exit "$PROBE_PID"
 wait_until 5 grep -q '^settled ' "$WORK/report" || fail "the reader never gave up on the hung owner"
 settled_ms=$(awk '$1 == "settled" { print $2; exit }' "$WORK/report")
 [ "$settled_ms" -le "$MAX_SETTLE_MS" ] || fail "the reader gave up only after $settled_ms ms"
@@ -34,7 +27,7 @@ settled_ms=$(awk '$1 == "settled" { print $2; exit }' "$WORK/report")
 
 # Another program takes over: its text is read at a later tick.
 printf 'after the hung owner' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-PIDS+=($!)
+kill_at_exit $!
 want=$(printf 'after the hung owner' | od -An -tx1 | tr -d ' \n')
 wait_until 5 grep -q "^text [0-9]* $want\$" "$WORK/report" || fail "the next owner's text was not read"
 

@@ -2,7 +2,7 @@
 # ReadText over the X11 backend reads exactly the bytes that another program (xclip) put.
 source "$E2E_LIB"
 
-WORK=$(mktemp -d /tmp/norvane-clipboard-read.XXXXXX)
+make_work_folder /tmp/norvane-clipboard-read.XXXXXX
 OWNER_PID=
 stop_owner() {
     [ -n "$OWNER_PID" ] || return 0
@@ -12,7 +12,7 @@ stop_owner() {
     # With no clipboard manager the clipboard empties when its owner exits.
     wait_until 5 clipboard_is_empty || fail "the clipboard did not empty after its owner exited"
 }
-trap 'stop_owner; rm -rf "$WORK"' EXIT
+at_exit stop_owner
 
 clipboard_is_empty() { ! clipboard_out -t TARGETS >/dev/null 2>&1; }
 # xclip offers its one target beside TARGETS.

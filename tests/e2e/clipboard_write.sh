@@ -3,14 +3,7 @@
 # a text read from another program and written back comes out unchanged.
 source "$E2E_LIB"
 
-WORK=$(mktemp -d /tmp/norvane-clipboard-write.XXXXXX)
-PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+make_work_folder /tmp/norvane-clipboard-write.XXXXXX
 
 probe_owns() { grep -q '^owned$' "$WORK/probe.out"; }
 probe_running() { kill -0 "$PROBE_PID" 2>/dev/null; }
@@ -24,18 +17,19 @@ serve_and_read_back() {
     : >"$WORK/probe.out"
     "$E2E_TOOLS/clip_probe" "$@" "$WORK/$name.after" >"$WORK/probe.out" &
     PROBE_PID=$!
-    PIDS+=("$PROBE_PID")
+    kill_at_exit "$PROBE_PID"
     wait_until 5 probe_owns || fail "$name: the probe did not take the clipboard"
     clipboard_out >"$WORK/$name.got" || fail "$name: xclip -o could not read the clipboard"
     # Taking the clipboard over ends the probe, which checks that it read its own text back.
     printf 'next' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-    PIDS+=($!)
+    local next=$!
+    kill_at_exit "$next"
     wait "$PROBE_PID" || fail "$name: the probe failed ($?)"
     [ "$(cat "$WORK/$name.after")" = next ] || fail "$name: the next owner's text was not read"
     # Reading it left that owner well.
     [ "$(clipboard_out)" = next ] || fail "$name: the next owner no longer serves its text"
-    kill "${PIDS[-1]}" 2>/dev/null || true
-    wait "${PIDS[-1]}" 2>/dev/null || true
+    kill "$next" 2>/dev/null || true
+    wait "$next" 2>/dev/null || true
 }
 
 printf 'Hello, clipboard 123' >"$WORK/ascii"
@@ -57,7 +51,7 @@ serve_and_read_back nul_inside write "$WORK/nul_inside"
 
 # Another program's bytes that are not UTF-8, read and written back: unchanged.
 xclip -quiet -selection clipboard -t UTF8_STRING -i "$WORK/not_utf8" >/dev/null 2>&1 &
-PIDS+=($!)
+kill_at_exit $!
 xclip_offers() { [ "$(clipboard_out -t TARGETS 2>/dev/null)" = "$(printf 'TARGETS\nUTF8_STRING')" ]; }
 wait_until 5 xclip_offers || fail "xclip did not take the clipboard"
 serve_and_read_back round_trip copy

@@ -4,8 +4,8 @@ source "$E2E_LIB"
 
 OUT=$(mktemp /tmp/fancy-button.XXXXXX)
 "$E2E_TOOLS/fancy_button_window" >"$OUT" 2>/dev/null &
-TOOL_PID=$!
-trap 'kill $TOOL_PID 2>/dev/null; rm -f "$OUT"' EXIT
+kill_at_exit $!
+remove_at_exit "$OUT"
 
 # Waits until the tool has written the given number of lines matching a pattern.
 wait_for() {

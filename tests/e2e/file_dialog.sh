@@ -3,8 +3,7 @@
 # default extension joins it, a typed name is taken, an existing file is taken without a
 # question, Escape cancels, and timers go on while the dialog is open.
 source "$E2E_LIB"
-WORK=$(mktemp -d "/tmp/norvane dialog ż.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+make_work_folder "/tmp/norvane dialog ż.XXXXXX"
 mkdir "$WORK/Save"
 
 # run_dialog KIND PROPOSED KEY...: shows the dialog, sends it the keys (type:TEXT types

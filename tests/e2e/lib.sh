@@ -8,11 +8,79 @@ fail() {
     exit 1
 }
 
-# A temporary program folder holding a copy of the binary; removed at exit.
+# One exit trap for every script, so a script adds its own steps here instead of setting a
+# trap that would replace it. At exit it ends the program and the last xclip owner, runs the
+# steps, ends the processes given, waits for them all, and removes the paths given.
+CLEANUP_STEPS=()
+CLEANUP_PIDS=()
+CLEANUP_PATHS=()
+at_exit() { CLEANUP_STEPS+=("$1"); }
+kill_at_exit() { CLEANUP_PIDS+=("$1"); }
+remove_at_exit() { CLEANUP_PATHS+=("$1"); }
+cleanup() {
+    local step pid pids=()
+    for pid in "${PROGRAM_PID:-}" "${XCLIP_PID:-}"; do [ -z "$pid" ] || pids+=("$pid"); done
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for step in "${CLEANUP_STEPS[@]}"; do eval "$step" || true; done
+    for pid in "${CLEANUP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}" "${CLEANUP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "${CLEANUP_PATHS[@]}"
+}
+trap cleanup EXIT
+
+# A temporary program folder holding a copy of the binary, which start_program runs; its log
+# is named after the script.
 make_program_folder() {
     PROGRAM_DIR=$(mktemp -d /tmp/norvane-e2e.XXXXXX)
+    remove_at_exit "$PROGRAM_DIR"
     cp "$NORVANE_BIN" "$PROGRAM_DIR/norvane"
-    trap 'rm -rf "$PROGRAM_DIR"' EXIT
+    PROGRAM=$PROGRAM_DIR/norvane
+    PROGRAM_LOG=$ARTIFACTS/$(basename "$0" .sh).log
+    : >"$PROGRAM_LOG"
+}
+
+# RUNTIME: a private folder for XDG_RUNTIME_DIR, where the program keeps its lock.
+make_runtime_folder() {
+    RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
+    chmod 700 "$RUNTIME"
+    remove_at_exit "$RUNTIME"
+}
+
+# WORK: a scratch folder from the given mktemp template.
+make_work_folder() {
+    WORK=$(mktemp -d "$1")
+    remove_at_exit "$WORK"
+}
+
+# Starts $PROGRAM with the arguments in the background, its runtime folder RUNTIME; sets
+# PROGRAM_PID. Variables assigned before the call reach the program's environment.
+start_program() {
+    XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM" "$@" >>"$PROGRAM_LOG" 2>&1 &
+    PROGRAM_PID=$!
+}
+
+# The first visible window whose name matches, or nothing after five seconds.
+find_window() {
+    local id=
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+# Waits for the shown main window; sets WID and the window's X, Y, WIDTH and HEIGHT.
+wait_for_main_window() {
+    WID=$(find_window '^Norvane 2\.3$')
+    [ -n "$WID" ] || fail "${1:-no main window}"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+}
+
+# The same, then makes it the active window.
+wait_for_active_main_window() {
+    wait_for_main_window "$@"
+    xdotool windowactivate --sync "$WID" 2>/dev/null || true
 }
 
 # Reads the clipboard, never waiting for ever on an owner that does not answer.
@@ -25,6 +93,28 @@ clipboard_in() {
     xclip -quiet -selection clipboard -i "$@" >/dev/null 2>&1 &
     XCLIP_PID=$!
     sleep 0.2
+}
+
+# Puts a text on the clipboard with xclip as the owner and gives the program's ticks the
+# seconds given (0.8 unless told) to read it. The former owner is not killed: it leaves when
+# the new one takes the clipboard, so no tick sees it empty in between.
+copy_text() {
+    printf '%s' "$1" >"$RUNTIME/copied"
+    xclip -quiet -selection clipboard -i "$RUNTIME/copied" >/dev/null 2>&1 &
+    XCLIP_PID=$!
+    sleep "${2:-0.8}"
+}
+
+# Waits two seconds for the clipboard's text to settle on the first argument; fails naming
+# the second and what the clipboard holds.
+expect_clipboard() {
+    local got=
+    for _ in $(seq 40); do
+        got=$(clipboard_out 2>/dev/null) || true
+        [ "$got" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: clipboard holds '$got', not '$1'"
 }
 
 # Runs a command every 20 ms until it succeeds; fails after the given number of seconds.

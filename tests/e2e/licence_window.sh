@@ -2,15 +2,9 @@
 # desktop's URL opener, which the program never waits for, and its close button hides it.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    # The stand-in opener lingers on purpose; end the ones it recorded.
-    [ -f "$RUNTIME/opener-pids" ] && xargs -r kill <"$RUNTIME/opener-pids" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
+# The stand-in opener lingers on purpose; end the ones it recorded.
+at_exit '[ -f "$RUNTIME/opener-pids" ] && xargs -r kill <"$RUNTIME/opener-pids" 2>/dev/null'
 
 # A stand-in xdg-open: it records its arguments, then stays for half a minute, as a browser
 # would, so a program that waited for it would stop answering.
@@ -23,23 +17,10 @@ exec sleep 30
 OPENER
 chmod +x "$RUNTIME/bin/xdg-open"
 
-find_window() {
-    local id=
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && break
-        sleep 0.05
-    done
-    echo "$id"
-}
 opened() { [ -f "$RUNTIME/opened" ] && grep -qxF "$1" "$RUNTIME/opened"; }
 
-PATH="$RUNTIME/bin:$PATH" XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" \
-    >"$ARTIFACTS/licence_window.log" 2>&1 &
-PROGRAM_PID=$!
-WID=$(find_window '^Norvane 2\.3$')
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+PATH="$RUNTIME/bin:$PATH" start_program
+wait_for_active_main_window
 
 # A right click in the list opens its menu; "Licencja" is its last item.
 xdotool mousemove --window "$WID" 300 120 click 3

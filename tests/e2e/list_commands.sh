@@ -4,42 +4,11 @@
 # still on the clipboard.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "${XCLIP_PID:-}" ] && kill "$XCLIP_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >"$ARTIFACTS/list_commands.log" 2>&1 &
-PROGRAM_PID=$!
-WID=
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1) || true
-    [ -n "$WID" ] && break
-    sleep 0.05
-done
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start_program
+wait_for_active_main_window
 
-# Two ticks' time for each copy to be read.
-copy() {
-    printf '%s' "$1" >"$RUNTIME/copied"
-    xclip -quiet -selection clipboard -i "$RUNTIME/copied" >/dev/null 2>&1 &
-    XCLIP_PID=$!
-    sleep 0.8
-}
-expect_clipboard() {
-    local got=
-    for _ in $(seq 40); do
-        got=$(clipboard_out 2>/dev/null) || true
-        [ "$got" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: clipboard holds '$got', not '$1'"
-}
 # Window coordinates: a 4-pixel frame and the 27-pixel caption bar above the strip, whose
 # buttons start one pixel in; the list's first row lies just below the strip.
 click_button() { xdotool mousemove --window "$WID" "$1" 43 click 1; }
@@ -52,8 +21,8 @@ choose_dodaj_text_do_schowka() {
     xdotool key Down Down Down Down Down Down Return
 }
 
-copy b
-copy a
+copy_text b
+copy_text a
 expect_clipboard a "after the copies"
 click_button "$SORTUJ_X"
 sleep 0.2

@@ -3,18 +3,12 @@
 # pressed, while the program's timers go on firing.
 source "$E2E_LIB"
 
-WORK=$(mktemp -d /tmp/norvane-message-box.XXXXXX)
-PROBE_PID=
-cleanup() {
-    [ -z "$PROBE_PID" ] || kill "$PROBE_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+make_work_folder /tmp/norvane-message-box.XXXXXX
 
 caption="Norvane box $$"
 "$E2E_TOOLS/clip_probe" box "$caption" "Impossible d'ouvrir le Presse-papiers." "$WORK/report" &
 PROBE_PID=$!
+kill_at_exit "$PROBE_PID"
 
 box_window() { xdotool search --name "^$caption\$" 2>/dev/null | head -n 1; }
 box_shown() { [ -n "$(box_window)" ]; }
@@ -32,5 +26,4 @@ xdotool windowactivate --sync "$window" key --clearmodifiers Return
 closed() { grep -q '^closed$' "$WORK/report"; }
 wait_until 5 closed || fail "the box did not close on its OK button"
 wait "$PROBE_PID" || fail "the probe failed"
-PROBE_PID=
 echo "message_box: shown as \"$caption\", timer ran on, closed by OK"

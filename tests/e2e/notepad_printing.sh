@@ -3,48 +3,27 @@
 # printer the click shows the error box and prints nothing.
 source "$E2E_LIB"
 make_program_folder
-WORK=$(mktemp -d /tmp/norvane-print.XXXXXX)
-chmod 700 "$WORK"
+make_runtime_folder
 QUEUE=NorvaneE2E$$
 PDF_CONFIG=/etc/cups/cups-pdf-norvane$$.conf
-CUPSD_PID=
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "${XCLIP_PID:-}" ] && kill "$XCLIP_PID" 2>/dev/null || true
-    lpadmin -x "$QUEUE" 2>/dev/null || true
-    rm -f "$PDF_CONFIG"
-    [ -n "$CUPSD_PID" ] && kill "$CUPSD_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$WORK"
-}
-trap cleanup EXIT
+# The queue and its configuration go before the scheduler that holds them.
+at_exit 'lpadmin -x "$QUEUE" 2>/dev/null; rm -f "$PDF_CONFIG"'
 
 # The scheduler: the machine's own when it runs, else one started here and stopped after.
 scheduler_up() { lpstat -r 2>/dev/null | grep -q 'is running'; }
 if ! scheduler_up; then
     mkdir -p /run/cups
     cupsd -f >"$ARTIFACTS/cupsd.log" 2>&1 &
-    CUPSD_PID=$!
+    kill_at_exit $!
     wait_until 5 scheduler_up || fail "cupsd did not start"
 fi
 # A cups-pdf instance that writes into this test's folder; the cairo renderer keeps the
 # fonts readable.
-mkdir -p "$WORK/pdf"
-printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$WORK/pdf" "$WORK/pdf" >"$PDF_CONFIG"
+mkdir -p "$RUNTIME/pdf"
+printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$RUNTIME/pdf" "$RUNTIME/pdf" >"$PDF_CONFIG"
 lpadmin -p "$QUEUE" -E -v "cups-pdf:/norvane$$" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
     -o pdftops-renderer-default=pdftocairo 2>/dev/null || fail "the queue could not be made"
 
-# The queue is the default through the environment, so the machine's own default stays.
-start_program() {
-    env HOME="$WORK" XDG_RUNTIME_DIR="$WORK" "$@" "$PROGRAM_DIR/norvane" \
-        >>"$ARTIFACTS/notepad_printing.log" 2>&1 &
-    PROGRAM_PID=$!
-    main_window() {
-        WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1)
-        [ -n "$WID" ]
-    }
-    wait_until 5 main_window || fail "no main window"
-}
 stop_program() {
     kill "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null || true
@@ -53,27 +32,26 @@ stop_program() {
 # "Drukuj" stands at 440 in the strip, one pixel into the client area, below the caption bar.
 click_print() { xdotool mousemove --window "$WID" 487 38 click 1; }
 
-start_program LPDEST="$QUEUE"
+# The queue is the default through the environment, so the machine's own default stays.
+HOME=$RUNTIME LPDEST=$QUEUE start_program
+wait_for_main_window
 # A text with an empty line and a paragraph longer than the notepad is wide; a click on its
 # row puts it into the notepad.
 paragraph="alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi"
 paragraph="$paragraph rho sigma tau upsilon phi chi psi omega"
-printf 'Norvane print test\r\n\r\n%s\r\n' "$paragraph" >"$WORK/copied"
-xclip -quiet -selection clipboard -i "$WORK/copied" >/dev/null 2>&1 &
-XCLIP_PID=$!
-sleep 0.8
+copy_text $'Norvane print test\r\n\r\n'"$paragraph"$'\r\n'
 xdotool mousemove --window "$WID" 100 56 click 1
 sleep 0.3
 click_print
 
 printed() {
-    PDF=$(find "$WORK/pdf" -name '*.pdf' | head -1)
+    PDF=$(find "$RUNTIME/pdf" -name '*.pdf' | head -1)
     [ -n "$PDF" ] && [ -z "$(lpstat -o "$QUEUE" 2>/dev/null)" ]
 }
 wait_until 20 printed || fail "no PDF came out of the queue"
 cp "$PDF" "$ARTIFACTS/notepad-printed.pdf"
-pdftotext -layout "$PDF" "$WORK/text"
-mapfile -t lines < <(sed -e 's/^ *//' -e 's/ *$//' -e 's/\f//g' "$WORK/text")
+pdftotext -layout "$PDF" "$RUNTIME/text"
+mapfile -t lines < <(sed -e 's/^ *//' -e 's/ *$//' -e 's/\f//g' "$RUNTIME/text")
 [ "${lines[0]}" = "Norvane print test" ] || fail "first printed line: '${lines[0]}'"
 [ "${lines[1]}" = "" ] || fail "the empty line printed as '${lines[1]}'"
 # The paragraph comes on more than one line, broken where the notepad wraps it.
@@ -86,12 +64,13 @@ pages=$(pdfinfo "$PDF" | awk '/^Pages:/ {print $2}')
 stop_program
 
 # No printer at all: the scheduler cannot be reached.
-rm -f "$WORK/pdf"/*.pdf
-start_program CUPS_SERVER="$WORK/no-scheduler.sock"
+rm -f "$RUNTIME/pdf"/*.pdf
+HOME=$RUNTIME CUPS_SERVER=$RUNTIME/no-scheduler.sock start_program
+wait_for_main_window
 click_print
 box() { xdotool search --onlyvisible --name '^Norvane$' >/dev/null 2>&1; }
 wait_until 5 box || fail "no error box after a click with no printer"
 import -window root "$ARTIFACTS/no-printer-box.png"
-[ -z "$(find "$WORK/pdf" -name '*.pdf')" ] || fail "a PDF was printed without a printer"
+[ -z "$(find "$RUNTIME/pdf" -name '*.pdf')" ] || fail "a PDF was printed without a printer"
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 echo "notepad_printing: ${#body[@]} paragraph lines in a one-page PDF; the error box without a printer"

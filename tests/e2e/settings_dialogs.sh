@@ -4,24 +4,9 @@
 # nothing. The close of the main window writes what they left into "Ustawienia.ini".
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 export LC_ALL=C
 
-find_window() {
-    local id=
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && break
-        sleep 0.05
-    done
-    echo "$id"
-}
 gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # Clicks a point of the settings window, waits for the dialog of that name, which must be the
 # active window, and answers it with keys.
@@ -45,11 +30,8 @@ setting() {
     ' "$PROGRAM_DIR/Ustawienia.ini"
 }
 
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >"$ARTIFACTS/settings_dialogs.log" 2>&1 &
-PROGRAM_PID=$!
-WID=$(find_window '^Norvane 2\.3$')
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start_program
+wait_for_active_main_window
 xdotool mousemove --window "$WID" $((4 + 1 + 528 + 42)) $((26 + 12)) click 1
 SETTINGS=$(find_window '^Form5$')
 [ -n "$SETTINGS" ] || fail "no settings window"

@@ -3,25 +3,15 @@
 # program's own; a refused write shows the error box and the window stays.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 SETTINGS=$PROGRAM_DIR/Ustawienia.ini
 KOLOR_TLA=$'Kolor t\xb3a'
 export LC_ALL=C
 
-main_window() { xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -n 1; }
-shown() { [ -n "$(main_window)" ]; }
+shown() { [ -n "$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -n 1)" ]; }
 start() {
-    XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >>"$ARTIFACTS/settings_file.log" 2>&1 &
-    PROGRAM_PID=$!
-    wait_until 5 shown || fail "no main window"
-    WID=$(main_window)
-    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    start_program
+    wait_for_active_main_window
 }
 # The close button is the caption bar's last one: 18 x 16 pixels, 2 pixels from the bar's
 # right end, the bar lying inside the 4-pixel frame.

@@ -3,31 +3,8 @@
 # image.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "${XCLIP_PID:-}" ] && kill "$XCLIP_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
-# The first visible window whose name matches, or nothing after five seconds.
-find_window() {
-    local id=
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && break
-        sleep 0.05
-    done
-    echo "$id"
-}
-copy() {
-    printf '%s' "$1" >"$RUNTIME/copied"
-    xclip -quiet -selection clipboard -i "$RUNTIME/copied" >/dev/null 2>&1 &
-    XCLIP_PID=$!
-    sleep 0.8
-}
 # The height of the list's first row: the rows below it are the selected one, drawn in
 # another colour, so the first change down a column of empty list space marks its end.
 first_row_height() {
@@ -39,13 +16,10 @@ first_row_height() {
         awk 'NR == 2 { first = $3 } NR > 2 && $3 != first && !found { found = NR - 2 } END { if (found) print found }'
 }
 
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >"$ARTIFACTS/settings_window.log" 2>&1 &
-PROGRAM_PID=$!
-WID=$(find_window '^Norvane 2\.3$')
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
-copy first
-copy second
+start_program
+wait_for_active_main_window
+copy_text first
+copy_text second
 BEFORE=$(first_row_height settings-before.png)
 [ -n "$BEFORE" ] || fail "no rows in the list"
 

@@ -2,29 +2,15 @@
 # the lock is free again.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
 windows() { xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | wc -l; }
-wait_for_window() {
-    for _ in $(seq 100); do
-        [ "$(windows)" -ge 1 ] && return 0
-        sleep 0.05
-    done
-    fail "no main window"
-}
 
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >"$ARTIFACTS/single_instance.log" 2>&1 &
-PROGRAM_PID=$!
-wait_for_window
+start_program
+wait_for_main_window
 
 rc=0
-XDG_RUNTIME_DIR=$RUNTIME timeout 1 "$PROGRAM_DIR/norvane" /autorun || rc=$?
+XDG_RUNTIME_DIR=$RUNTIME timeout 1 "$PROGRAM" /autorun || rc=$?
 [ "$rc" = 0 ] || fail "second start ended with $rc"
 sleep 0.3
 [ "$(windows)" = 1 ] || fail "$(windows) windows after the second start"
@@ -32,6 +18,5 @@ sleep 0.3
 
 kill -9 "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >>"$ARTIFACTS/single_instance.log" 2>&1 &
-PROGRAM_PID=$!
-wait_for_window
+start_program
+wait_for_main_window

@@ -3,13 +3,7 @@
 # last-resort box and ends with code 1 before any window.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 SETTINGS=$PROGRAM_DIR/Ustawienia.ini
 
 # Shown or hidden: a start with "/autorun" sends the window to the notification area at once.
@@ -18,8 +12,7 @@ shown() { [ "$(main_windows)" -ge 1 ]; }
 # The stored start argument, line ends aside.
 stored() { tr -d '\r' <"$SETTINGS" | sed -n 's/^7=//p'; }
 start() {
-    XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" "$@" >>"$ARTIFACTS/start_argument.log" 2>&1 &
-    PROGRAM_PID=$!
+    start_program "$@"
     wait_until 5 shown || fail "no main window for: $*"
 }
 stop() {
@@ -36,7 +29,7 @@ grep -q '^\[Inne\]' "$SETTINGS" || fail "no section Inne"
 
 before=$(md5sum <"$SETTINGS")
 rc=0
-XDG_RUNTIME_DIR=$RUNTIME timeout 1 "$PROGRAM_DIR/norvane" other || rc=$?
+XDG_RUNTIME_DIR=$RUNTIME timeout 1 "$PROGRAM" other || rc=$?
 [ "$rc" = 0 ] || fail "second copy ended with $rc"
 [ "$(md5sum <"$SETTINGS")" = "$before" ] || fail "the second copy wrote the settings file"
 stop
@@ -51,8 +44,7 @@ stop
 # A folder where the file must be: the write is refused whoever runs the test.
 rm -f "$SETTINGS"
 mkdir "$SETTINGS"
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" /autorun >>"$ARTIFACTS/start_argument.log" 2>&1 &
-PROGRAM_PID=$!
+start_program /autorun
 box_window() { xdotool search --onlyvisible --name "^Erreur d'application\$" 2>/dev/null | head -n 1; }
 box_shown() { [ -n "$(box_window)" ]; }
 wait_until 5 box_shown || fail "no last-resort box"

@@ -2,25 +2,10 @@
 # the normal order at once and the next one back up; a right click changes nothing.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
-XDG_RUNTIME_DIR=$RUNTIME XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system \
-    "$PROGRAM_DIR/norvane" >"$ARTIFACTS/stay_on_top.log" 2>&1 &
-PROGRAM_PID=$!
-WID=
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1) || true
-    [ -n "$WID" ] && break
-    sleep 0.05
-done
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system start_program
+wait_for_active_main_window
 
 above() { xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 normal() { ! above; }

@@ -3,23 +3,13 @@
 # caption bar and back, its size unchanged.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
-XDG_RUNTIME_DIR=$RUNTIME XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system \
-    "$PROGRAM_DIR/norvane" >"$ARTIFACTS/tray_and_roller.log" 2>&1 &
-PROGRAM_PID=$!
+XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system start_program
+wait_for_active_main_window
 main_window() { xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1; }
 shown() { [ -n "$(main_window)" ]; }
 hidden() { ! shown; }
-wait_until 5 shown || fail "no main window"
-WID=$(main_window)
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
 
 # The pack's buttons stand right to left from the minimise button: tray, roll-up, start-up.
 TRAY_X=621

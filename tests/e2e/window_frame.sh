@@ -2,26 +2,11 @@
 # program with code 0.
 source "$E2E_LIB"
 make_program_folder
-RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
-chmod 700 "$RUNTIME"
-cleanup() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    rm -rf "$PROGRAM_DIR" "$RUNTIME"
-}
-trap cleanup EXIT
+make_runtime_folder
 
-XDG_RUNTIME_DIR=$RUNTIME "$PROGRAM_DIR/norvane" >"$ARTIFACTS/window_frame.log" 2>&1 &
-PROGRAM_PID=$!
-WID=
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1) || true
-    [ -n "$WID" ] && break
-    sleep 0.05
-done
-[ -n "$WID" ] || fail "no main window"
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start_program
+wait_for_active_main_window
 geometry() { xdotool getwindowgeometry --shell "$WID"; }
-eval "$(geometry)"
 START_X=$X
 START_Y=$Y
 
