@@ -1,5 +1,7 @@
 #include "platform/toolkit/graphic_control.h"
 
+#include "platform/toolkit/mouse_input.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,7 +29,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { Press(event, true); }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const auto button = Button(event);
+        const auto button = MouseButtonOf(event);
         if (!button)
             return;
         const QPoint at = event->position().toPoint();
@@ -35,49 +37,19 @@ protected:
         // control does not reach it.
         if (*button != mbLeft && !rect().contains(at))
             return;
-        RunEventHandler([&] { control_->MouseRelease(*button, Shift(event), at.x(), at.y()); });
+        RunEventHandler(
+            [&] { control_->MouseRelease(*button, ShiftStateOf(event), at.x(), at.y()); });
     }
 
 private:
     void Press(QMouseEvent* event, bool doubleClick) {
-        const auto button = Button(event);
+        const auto button = MouseButtonOf(event);
         if (!button)
             return;
         const QPoint at = event->position().toPoint();
-        RunEventHandler(
-            [&] { control_->MousePress(*button, Shift(event), at.x(), at.y(), doubleClick); });
-    }
-
-    static std::optional<TMouseButton> Button(const QMouseEvent* event) {
-        switch (event->button()) {
-        case Qt::LeftButton:
-            return mbLeft;
-        case Qt::RightButton:
-            return mbRight;
-        case Qt::MiddleButton:
-            return mbMiddle;
-        default:
-            return std::nullopt;
-        }
-    }
-
-    static TShiftState Shift(const QMouseEvent* event) {
-        TShiftState shift = 0;
-        const auto modifiers = event->modifiers();
-        const auto buttons = event->buttons() | event->button();
-        if (modifiers & Qt::ShiftModifier)
-            shift |= ssShift;
-        if (modifiers & Qt::AltModifier)
-            shift |= ssAlt;
-        if (modifiers & Qt::ControlModifier)
-            shift |= ssCtrl;
-        if (buttons & Qt::LeftButton)
-            shift |= ssLeft;
-        if (buttons & Qt::RightButton)
-            shift |= ssRight;
-        if (buttons & Qt::MiddleButton)
-            shift |= ssMiddle;
-        return shift;
+        RunEventHandler([&] {
+            control_->MousePress(*button, ShiftStateOf(event), at.x(), at.y(), doubleClick);
+        });
     }
 
     TGraphicControl* control_;
