@@ -3,6 +3,7 @@
 // the peak memory of each step against the file's size.
 // Usage: list_files_bench [FOLDER] [ENTRIES]. The load runs in a fresh process of its own
 // (list_files_bench --load FILE), so that memory freed by the save does not hide its peak.
+#include "measures.h"
 #include "platform/toolkit/strings.h"
 
 #include <QCoreApplication>
@@ -13,31 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace {
-
-long StatusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == key) {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-    return -1;
-}
-
-// Starts a new peak: the kernel's high-water mark falls back to the present size.
-void ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double Seconds(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 double TimeShell(const QString& command) {
     std::fflush(stdout);

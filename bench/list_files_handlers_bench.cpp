@@ -4,6 +4,7 @@
 // Usage: list_files_handlers_bench [ENTRIES]
 #include "app/unit1.h"
 #include "clipboard/klip.h"
+#include "measures.h"
 #include "platform/system/simulated/simulated_system.h"
 #include "platform/toolkit/application.h"
 
@@ -14,32 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long StatusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == key) {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-    return -1;
-}
-
-void ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double Seconds(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e9;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
