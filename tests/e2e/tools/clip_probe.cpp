@@ -10,6 +10,8 @@
 //   clip_probe box CAPTION TEXT REPORT
 //                                  shows the backend's message box while a 50 ms timer writes
 //                                  "tick" lines to REPORT; writes "closed" once it returns
+#include "serve_clipboard.h"
+
 #include "clipboard/klip.h"
 #include "platform/system/memory.h"
 #include "platform/system/x11/x11_system.h"
@@ -27,7 +29,6 @@
 namespace {
 
 constexpr int SettleTimeoutMs = 5000;
-constexpr int ServeTimeoutMs = 60000;
 
 X11System& Desktop() {
     return static_cast<X11System&>(CurrentSystem());
@@ -68,16 +69,7 @@ int Write(const QByteArray& bytes, const QString& afterPath) {
         std::fputs("clip_probe: the text written does not read back\n", stderr);
         return 3;
     }
-    std::puts("owned");
-    std::fflush(stdout);
-    QTimer lost;
-    QObject::connect(&lost, &QTimer::timeout, [] {
-        if (!QGuiApplication::clipboard()->ownsClipboard())
-            QCoreApplication::quit();
-    });
-    lost.start(50);
-    QTimer::singleShot(ServeTimeoutMs, [] { QCoreApplication::exit(4); });
-    const int served = QCoreApplication::exec();
+    const int served = ServeUntilTaken();
     return served != 0 ? served : Read(afterPath);
 }
 

@@ -8,6 +8,8 @@
 //                                    bitmap it got to OUT as a PNG, and the clipboard's text to
 //                                    the file TEXT when given
 //   graphic_probe same A B           exits 0 when the two image files have the same pixels
+#include "serve_clipboard.h"
+
 #include "clipboard/klip.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/picture.h"
@@ -28,7 +30,6 @@
 namespace {
 
 constexpr int SettleTimeoutMs = 5000;
-constexpr int ServeTimeoutMs = 60000;
 
 QImage Loaded(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -62,16 +63,7 @@ int Write(const QString& path, const QByteArray& text, bool withText) {
         std::fputs("graphic_probe: the bitmap written does not read back\n", stderr);
         return 3;
     }
-    std::puts("owned");
-    std::fflush(stdout);
-    QTimer lost;
-    QObject::connect(&lost, &QTimer::timeout, [] {
-        if (!QGuiApplication::clipboard()->ownsClipboard())
-            QCoreApplication::quit();
-    });
-    lost.start(50);
-    QTimer::singleShot(ServeTimeoutMs, [] { QCoreApplication::exit(4); });
-    return QCoreApplication::exec();
+    return ServeUntilTaken();
 }
 
 int Read(const QString& path, const QString& textPath) {
