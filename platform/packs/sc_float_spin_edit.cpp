@@ -1,6 +1,7 @@
 #include "platform/packs/sc_float_spin_edit.h"
 
 #include "platform/toolkit/control.h"
+#include "platform/toolkit/widget_font.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -19,12 +20,7 @@ QString FormatValue(double value) {
 } // namespace
 
 TSCFloatSpinEdit::TSCFloatSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
-    Font.OnChange = [this] {
-        setFont(Font.ToQFont());
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Text, ToQColor(Font.Color()));
-        setPalette(palette);
-    };
+    Font.OnChange = [this] { SetWidgetFont(*this, Font, QPalette::Text); };
     Font.OnChange();
     ShowText(FormatValue(0));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {

@@ -1,11 +1,8 @@
 #include "platform/toolkit/edit.h"
 
+#include "platform/toolkit/widget_font.h"
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    Font.OnChange = [this] {
-        setFont(Font.ToQFont());
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Text, ToQColor(Font.Color()));
-        setPalette(palette);
-    };
+    Font.OnChange = [this] { SetWidgetFont(*this, Font, QPalette::Text); };
     Font.OnChange();
 }

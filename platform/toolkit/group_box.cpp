@@ -1,14 +1,10 @@
 #include "platform/toolkit/group_box.h"
 
+#include "platform/toolkit/widget_font.h"
+
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
     // The caption's font is the box's own; the controls inside take theirs separately.
-    Font.OnChange = [this] {
-        QFont font = Font.ToQFont();
-        setFont(font);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
-        setPalette(palette);
-    };
+    Font.OnChange = [this] { SetWidgetFont(*this, Font, QPalette::WindowText); };
     Font.OnChange();
     SetColor(color_);
 }

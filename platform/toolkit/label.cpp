@@ -1,5 +1,7 @@
 #include "platform/toolkit/label.h"
 
+#include "platform/toolkit/widget_font.h"
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     Font.OnChange = [this] { ApplyFont(); };
@@ -17,10 +19,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 void TLabel::ApplyFont() {
-    setFont(Font.ToQFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
-    setPalette(palette);
+    SetWidgetFont(*this, Font, QPalette::WindowText);
     Fit();
 }
 

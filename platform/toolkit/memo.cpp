@@ -1,6 +1,7 @@
 #include "platform/toolkit/memo.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/toolkit/widget_font.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -248,8 +249,5 @@ void TMemo::SetBordered(bool bordered) {
 }
 
 void TMemo::ApplyFont() {
-    setFont(Font.ToQFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, ToQColor(Font.Color()));
-    setPalette(palette);
+    SetWidgetFont(*this, Font, QPalette::Text);
 }

@@ -1,15 +1,11 @@
 #include "platform/toolkit/speed_button.h"
 
 #include "platform/toolkit/control.h"
+#include "platform/toolkit/widget_font.h"
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
-    Font.OnChange = [this] {
-        setFont(Font.ToQFont());
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::ButtonText, ToQColor(Font.Color()));
-        setPalette(palette);
-    };
+    Font.OnChange = [this] { SetWidgetFont(*this, Font, QPalette::ButtonText); };
     Font.OnChange();
     connect(this, &QToolButton::clicked, this, [this] {
         if (OnClick)
