@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -248,18 +247,7 @@ TEST_F(CaptureTest, TheMenuOpensAtARightClickAndTicksGoOnWhileItIsOpen) {
         QAction* usun = menu->actions()[2];
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(usun).center());
     });
-    // Should the steps above fail, the menu still closes and the test ends.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    guard.start(5000);
-    const QRect first = Form1->Lb->ItemRect(0).ToQRect();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, first.center(),
-                            Form1->Lb->viewport()->mapToGlobal(first.center()));
-    QApplication::sendEvent(Form1->Lb->viewport(), &event);
+    OpenListMenu();
     EXPECT_EQ(captions.join('|'), "Nadpisz|-|Usuń|-|Dodaj do Notatnika|-|Dodaj z Notatnika|-|"
                                   "Wczytaj text z schowka|-|Dodaj text do schowka|-|Licencja");
     EXPECT_EQ(rowsWhileOpen, 3);

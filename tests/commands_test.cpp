@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
@@ -374,17 +373,7 @@ TEST_F(CommandsTest, ANewTextCapturedWhileTheMenuIsOpenIsTheOneUsunRemoves) {
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    guard.start(5000);
-    const QRect first = Form1->Lb->ItemRect(0).ToQRect();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, first.center(),
-                            Form1->Lb->viewport()->mapToGlobal(first.center()));
-    QApplication::sendEvent(Form1->Lb->viewport(), &event);
+    OpenListMenu();
     EXPECT_EQ(rowsWhileOpen, 3);
     EXPECT_EQ(Rows(), RowList({"A", "B"}));
     EXPECT_EQ(Form1->Lb->ItemIndex(), -1);

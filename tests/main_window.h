@@ -5,8 +5,11 @@
 #include "platform/toolkit/application.h"
 #include "simulated_desktop.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -57,6 +60,21 @@ protected:
         return rows;
     }
     QByteArray Notepad() const { return Form1->Memo1->Text(); }
+    // A right click on the first row opens the list's menu; returns once the menu closes.
+    // Should the steps queued for the open menu fail, it still closes and the test ends.
+    void OpenListMenu() {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        guard.start(5000);
+        const QRect first = Form1->Lb->ItemRect(0).ToQRect();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, first.center(),
+                                Form1->Lb->viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(Form1->Lb->viewport(), &event);
+    }
 
     QTemporaryDir programDir;
     std::unique_ptr<TApplication> application;
