@@ -51,9 +51,10 @@ stop
 # goes to the notification area at once, and one click on the icon brings it back.
 gio launch "$ENTRY" >>"$PROGRAM_LOG" 2>&1 || fail "gio could not launch the entry"
 any_window() { xdotool search --name '^Norvane 2\.3$' 2>/dev/null | head -1; }
-started() { [ -n "$(any_window)" ]; }
+# The window is taken when it is found: while it goes to the notification area, a second
+# search can miss it.
+started() { WID=$(any_window) && [ -n "$WID" ]; }
 wait_until 5 started || fail "the entry started no window"
-WID=$(any_window)
 PROGRAM_PID=$(xdotool getwindowpid "$WID")
 mapfile -d '' ARGS <"/proc/$PROGRAM_PID/cmdline"
 [ "${#ARGS[@]}" = 2 ] && [ "${ARGS[0]}" = "$DIR/norvane" ] && [ "${ARGS[1]}" = /autorun ] ||
