@@ -88,13 +88,6 @@ clipboard_out() {
     timeout 5 xclip -selection clipboard -o "$@"
 }
 
-# Puts stdin on the clipboard with xclip as the owner, in the background.
-clipboard_in() {
-    xclip -quiet -selection clipboard -i "$@" >/dev/null 2>&1 &
-    XCLIP_PID=$!
-    sleep 0.2
-}
-
 # Puts a text on the clipboard with xclip as the owner and gives the program's ticks the
 # seconds given (0.8 unless told) to read it. The former owner is not killed: it leaves when
 # the new one takes the clipboard, so no tick sees it empty in between.
