@@ -1,5 +1,7 @@
 #include "platform/toolkit/panel.h"
 
+#include "platform/graphics/frame3d.h"
+
 #include <QPainter>
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {
@@ -22,12 +24,5 @@ void TPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ToQColor(color_));
     if (bevel_ != TBevelCut::bvRaised)
         return;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
+    Frame3D(painter, width(), height(), clBtnHighlight, clBtnShadow);
 }
