@@ -1,11 +1,11 @@
 #include "clipboard/klip.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/picture.h"
 #include "platform/system/memory.h"
 #include "platform/system/system.h"
-#include "platform/toolkit/exceptions.h"
 
 namespace {
 

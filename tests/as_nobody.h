@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 
 #include <QString>
 

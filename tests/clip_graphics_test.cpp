@@ -1,10 +1,10 @@
 #include "clipboard/klip.h"
+#include "platform/base/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/picture.h"
 #include "platform/system/memory.h"
-#include "platform/toolkit/exceptions.h"
 #include "simulated_desktop.h"
 
 #include <QBuffer>

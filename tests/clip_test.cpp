@@ -1,7 +1,7 @@
 #include "clipboard/klip.h"
+#include "platform/base/exceptions.h"
 #include "platform/system/memory.h"
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/window_handles.h"
 #include "simulated_desktop.h"
 

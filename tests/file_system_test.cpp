@@ -1,6 +1,6 @@
 #include "as_nobody.h"
+#include "platform/base/exceptions.h"
 #include "platform/system/errno_codes.h"
-#include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/file_errors.h"
 #include "platform/toolkit/file_system.h"
 #include "temp_folder.h"

@@ -1,5 +1,5 @@
+#include "platform/base/exceptions.h"
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/ini_file.h"
 #include "temp_folder.h"
 

@@ -1,5 +1,5 @@
+#include "platform/base/exceptions.h"
 #include "platform/toolkit/command_line.h"
-#include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/last_resort.h"
 #include "simulated_desktop.h"
 

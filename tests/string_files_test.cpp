@@ -1,5 +1,5 @@
 #include "as_nobody.h"
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 #include "platform/toolkit/strings.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 #include "platform/toolkit/strings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "windows/unit5.h"
 
-#include "app/unit1.h"
 #include "platform/system/system.h"
+#include "windows/edited_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +22,8 @@ std::int32_t Truncated(double value) {
 
 // The list's window made anew twice: its rows measured again with the present spacing.
 void RemeasureList() {
-    Form1->Lb->SetStyle(lbStandard);
-    Form1->Lb->SetStyle(lbOwnerDrawVariable);
+    EditedWindow().Lb.SetStyle(lbStandard);
+    EditedWindow().Lb.SetStyle(lbOwnerDrawVariable);
 }
 
 void RunFontDialog(TForm5& form, TFont& target, TEdit* nameField) {
@@ -50,11 +50,11 @@ void TForm5::Image1Click() {
 }
 
 void TForm5::FormShow() {
-    C->setText(Form1->Lb->Font.Name());
-    R->SetValue(Form1->Lb->Font.Size());
-    c2->setText(Form1->Memo1->Font.Name());
-    r2->SetValue(Form1->Memo1->Font.Size());
-    P->SetValue(Form1->ItemSpacing);
+    C->setText(EditedWindow().Lb.Font.Name());
+    R->SetValue(EditedWindow().Lb.Font.Size());
+    c2->setText(EditedWindow().Memo1.Font.Name());
+    r2->SetValue(EditedWindow().Memo1.Font.Size());
+    P->SetValue(EditedWindow().ItemSpacing);
 }
 
 void TForm5::lMouseDown(TMouseButton Button, TShiftState, int, int) {
@@ -63,46 +63,46 @@ void TForm5::lMouseDown(TMouseButton Button, TShiftState, int, int) {
 }
 
 void TForm5::CzClick() {
-    RunFontDialog(*this, Form1->Lb->Font, C);
+    RunFontDialog(*this, EditedWindow().Lb.Font, C);
 }
 
 void TForm5::RChange() {
-    Form1->Lb->Font.SetSize(Truncated(R->Value()));
+    EditedWindow().Lb.Font.SetSize(Truncated(R->Value()));
 }
 
 void TForm5::SpeedButton1Click() {
-    RunColorDialog(*this, Form1->Lb->Font.Color(),
-                   [](TColor color) { Form1->Lb->Font.SetColor(color); });
+    RunColorDialog(*this, EditedWindow().Lb.Font.Color(),
+                   [](TColor color) { EditedWindow().Lb.Font.SetColor(color); });
 }
 
 void TForm5::PChange() {
-    Form1->ItemSpacing = Truncated(P->Value());
+    EditedWindow().ItemSpacing = Truncated(P->Value());
     RemeasureList();
 }
 
 void TForm5::SpeedButton2Click() {
-    RunColorDialog(*this, Form1->Lb->Color(), [](TColor color) {
-        Form1->Lb->SetColor(color);
+    RunColorDialog(*this, EditedWindow().Lb.Color(), [](TColor color) {
+        EditedWindow().Lb.SetColor(color);
         RemeasureList();
     });
 }
 
 void TForm5::SpeedButton3Click() {
-    RunFontDialog(*this, Form1->Memo1->Font, c2);
+    RunFontDialog(*this, EditedWindow().Memo1.Font, c2);
 }
 
 void TForm5::r2Change() {
-    Form1->Memo1->Font.SetSize(Truncated(r2->Value()));
+    EditedWindow().Memo1.Font.SetSize(Truncated(r2->Value()));
 }
 
 void TForm5::SpeedButton4Click() {
-    RunColorDialog(*this, Form1->Memo1->Font.Color(),
-                   [](TColor color) { Form1->Memo1->Font.SetColor(color); });
+    RunColorDialog(*this, EditedWindow().Memo1.Font.Color(),
+                   [](TColor color) { EditedWindow().Memo1.Font.SetColor(color); });
 }
 
 void TForm5::SpeedButton5Click() {
-    RunColorDialog(*this, Form1->Memo1->Color(),
-                   [](TColor color) { Form1->Memo1->SetColor(color); });
+    RunColorDialog(*this, EditedWindow().Memo1.Color(),
+                   [](TColor color) { EditedWindow().Memo1.SetColor(color); });
 }
 
 void TForm5::noClick() {

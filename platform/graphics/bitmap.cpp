@@ -1,7 +1,7 @@
 #include "platform/graphics/bitmap.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/memory.h"
-#include "platform/toolkit/exceptions.h"
 
 #include <QBuffer>
 

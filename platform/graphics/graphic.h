@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/persistent.h"
 #include "platform/system/types.h"
-#include "platform/toolkit/persistent.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/graphics/icon.h"
 
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 
 namespace {
 [[noreturn]] void NoIconsOnTheClipboard() {

@@ -1,8 +1,8 @@
 #include "platform/graphics/metafile.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/memory.h"
 #include "platform/system/system.h"
-#include "platform/toolkit/exceptions.h"
 
 std::unique_ptr<TGraphic> TMetafile::Clone() const {
     return std::make_unique<TMetafile>(*this);

@@ -1,8 +1,8 @@
 #include "platform/graphics/picture.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/metafile.h"
-#include "platform/toolkit/exceptions.h"
 
 namespace {
 std::unique_ptr<TGraphic> NewGraphicFor(TClipboardFormat format) {

@@ -1,7 +1,7 @@
 #include "platform/toolkit/application.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/system.h"
-#include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/window_handles.h"
 

@@ -1,9 +1,9 @@
 #include "platform/toolkit/clipboard.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/memory.h"
 #include "platform/system/system.h"
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/exceptions.h"
 
 void TClipboard::Open() {
     if (openCount_ == 0) {

@@ -1,7 +1,7 @@
 #include "platform/toolkit/file_errors.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/errno_codes.h"
-#include "platform/toolkit/exceptions.h"
 
 #include <cstring>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "platform/toolkit/ini_file.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/profile_strings.h"
-#include "platform/toolkit/exceptions.h"
 #include "platform/toolkit/str_to_int.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/toolkit/last_resort.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/system/system.h"
-#include "platform/toolkit/exceptions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/toolkit/list_box_strings.h"
 
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 #include "platform/toolkit/list_box.h"
 
 #include <new>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/exceptions.h"
 #include "platform/graphics/font.h"
 #include "platform/system/printing.h"
-#include "platform/toolkit/exceptions.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/toolkit/strings.h"
 
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 
 void TStrings::IndexError(int index) {
     throw EStringListError(QStringLiteral("Indice de liste hors limites (%1)").arg(index));

@@ -11,11 +11,11 @@
 #include "serve_clipboard.h"
 
 #include "clipboard/klip.h"
+#include "platform/base/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/picture.h"
 #include "platform/system/memory.h"
 #include "platform/system/x11/x11_system.h"
-#include "platform/toolkit/exceptions.h"
 
 #include <QApplication>
 #include <QClipboard>

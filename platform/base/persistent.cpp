@@ -1,6 +1,6 @@
-#include "platform/toolkit/persistent.h"
+#include "platform/base/persistent.h"
 
-#include "platform/toolkit/exceptions.h"
+#include "platform/base/exceptions.h"
 
 void TPersistent::Assign(TPersistent* source) {
     if (!source)
