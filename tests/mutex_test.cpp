@@ -108,6 +108,10 @@ TEST_F(MutexTest, AFolderOthersCanWriteIsNotUsed) {
     chmod(runtime.path().toLocal8Bit().constData(), 0777);
     EXPECT_NE(MutexFolder(), runtime.path());
     EXPECT_FALSE(MutexFolder().isEmpty());
+    // Without a runtime folder the last fallback lies under HOME, here a folder of the test's.
+    const QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
     qunsetenv("XDG_RUNTIME_DIR");
     const QString fallback = MutexFolder();
     ASSERT_FALSE(fallback.isEmpty());
@@ -115,11 +119,13 @@ TEST_F(MutexTest, AFolderOthersCanWriteIsNotUsed) {
     ASSERT_EQ(lstat(fallback.toLocal8Bit().constData(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 077, 0u);
-    // The fallback folder is shared by every run of this user: a name of this process's own.
-    const QString name = QStringLiteral("fallback-%1").arg(getpid());
-    CreateMutexA(name);
-    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
-    unlink((fallback + '/' + name + ".lock").toLocal8Bit().constData());
+    const QString userRun = QStringLiteral("/run/user/%1").arg(getuid());
+    if (fallback != userRun) {
+        EXPECT_EQ(fallback, home.path() + "/.cache/norvane");
+        CreateMutexA("fallback");
+        EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+    }
+    qputenv("HOME", savedHome);
 }
 
 TEST_F(MutexTest, ALinkInPlaceOfTheLockFileIsRefused) {

@@ -29,10 +29,13 @@ bool MakePrivateFolder(const QByteArray& path) {
     return IsPrivateFolder(path);
 }
 
+// HOME as every other per-user place reads it; the password entry only when HOME is unset.
 QByteArray HomeFolder() {
+    if (const QByteArray home = qgetenv("HOME"); home.startsWith('/'))
+        return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
         return entry->pw_dir;
-    return qgetenv("HOME");
+    return {};
 }
 
 } // namespace

@@ -11,6 +11,6 @@
 // another non-zero code when the name cannot be used, 0 when the mutex is new.
 HANDLE CreateMutexA(const QString& name);
 
-// The folder that holds the locks: XDG_RUNTIME_DIR, /run/user/<uid>, then the user's cache
-// folder, each only when it is a real folder of this user that nobody else can write.
+// The folder that holds the locks: XDG_RUNTIME_DIR, /run/user/<uid>, then $HOME/.cache/norvane,
+// each only when it is a real folder of this user that nobody else can write.
 QString MutexFolder();

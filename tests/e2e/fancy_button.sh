@@ -2,7 +2,7 @@
 # inside click it, a press inside looks pressed, and Alt with its accelerator clicks it.
 source "$E2E_LIB"
 
-OUT=$(mktemp /tmp/fancy-button.XXXXXX)
+OUT=$(mktemp "${TMPDIR:-/tmp}/fancy-button.XXXXXX")
 "$E2E_TOOLS/fancy_button_window" >"$OUT" 2>/dev/null &
 kill_at_exit $!
 remove_at_exit "$OUT"

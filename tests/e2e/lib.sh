@@ -1,7 +1,12 @@
 # Shared helpers of the end-to-end scripts; DISPLAY comes from the test harness.
 set -euo pipefail
-: "${DISPLAY:?the end-to-end tests need the display that scripts/test.sh starts}"
-ARTIFACTS=${NORVANE_ARTIFACTS:-/tmp}
+# Only the display that scripts/test.sh made: never the user's own, which a plain ctest run
+# would otherwise drive. 77 is the skip code the tests are registered with.
+if [ -z "${NORVANE_E2E_DISPLAY:-}" ] || [ "${NORVANE_E2E_DISPLAY}" != "${DISPLAY:-}" ]; then
+    echo "SKIP: end-to-end tests run only on the private display of scripts/test.sh"
+    exit 77
+fi
+ARTIFACTS=${NORVANE_ARTIFACTS:-${TMPDIR:-/tmp}}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -28,10 +33,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Every per-user place of this script and of what it starts lies in a folder of its own.
+SCRIPT_HOME=$(mktemp -d "${TMPDIR:-/tmp}/norvane-e2e-home.XXXXXX")
+remove_at_exit "$SCRIPT_HOME"
+export HOME=$SCRIPT_HOME/home XDG_CONFIG_HOME=$SCRIPT_HOME/config
+export XDG_CONFIG_DIRS=$SCRIPT_HOME/xdg XDG_CACHE_HOME=$SCRIPT_HOME/cache
+export XDG_DATA_HOME=$SCRIPT_HOME/data XDG_RUNTIME_DIR=$SCRIPT_HOME/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" \
+    "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
 # A temporary program folder holding a copy of the binary, which start_program runs; its log
 # is named after the script.
 make_program_folder() {
-    PROGRAM_DIR=$(mktemp -d /tmp/norvane-e2e.XXXXXX)
+    PROGRAM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/norvane-e2e.XXXXXX")
     remove_at_exit "$PROGRAM_DIR"
     cp "$NORVANE_BIN" "$PROGRAM_DIR/norvane"
     PROGRAM=$PROGRAM_DIR/norvane
@@ -41,14 +56,14 @@ make_program_folder() {
 
 # RUNTIME: a private folder for XDG_RUNTIME_DIR, where the program keeps its lock.
 make_runtime_folder() {
-    RUNTIME=$(mktemp -d /tmp/norvane-runtime.XXXXXX)
+    RUNTIME=$(mktemp -d "${TMPDIR:-/tmp}/norvane-runtime.XXXXXX")
     chmod 700 "$RUNTIME"
     remove_at_exit "$RUNTIME"
 }
 
-# WORK: a scratch folder from the given mktemp template.
+# WORK: a scratch folder in the run's temporary folder, named from the given mktemp template.
 make_work_folder() {
-    WORK=$(mktemp -d "$1")
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/$(basename "$1")")
     remove_at_exit "$WORK"
 }
 
@@ -135,4 +150,67 @@ tray_icon_of() {
         fi
     done
     return 1
+}
+
+# A CUPS scheduler of this script's own: its configuration, spool, state and logs in a folder
+# of its own and its socket there (CUPS_SERVER, exported for every client started after), so
+# the machine's scheduler and /etc/cups stay untouched. Queues print into files (FileDevice).
+# Sets CUPS_DIR; the scheduler ends at exit.
+start_private_cups() {
+    CUPS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/norvane-cups.XXXXXX")
+    remove_at_exit "$CUPS_DIR"
+    # The scheduler's filters run as lp: they reach the folder and write the output there.
+    chmod 755 "$CUPS_DIR"
+    mkdir -p "$CUPS_DIR"/{spool,cache,state,log,tmp,out}
+    chmod 1777 "$CUPS_DIR/tmp" "$CUPS_DIR/out"
+    cat >"$CUPS_DIR/cupsd.conf" <<CONF
+Listen $CUPS_DIR/sock
+LogLevel info
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+    cat >"$CUPS_DIR/cups-files.conf" <<CONF
+ServerRoot $CUPS_DIR
+RequestRoot $CUPS_DIR/spool
+CacheDir $CUPS_DIR/cache
+StateDir $CUPS_DIR/state
+TempDir $CUPS_DIR/tmp
+ErrorLog $CUPS_DIR/log/error_log
+AccessLog $CUPS_DIR/log/access_log
+PageLog $CUPS_DIR/log/page_log
+FileDevice Yes
+SystemGroup root
+CONF
+    cupsd -f -c "$CUPS_DIR/cupsd.conf" -s "$CUPS_DIR/cups-files.conf" \
+        >"$CUPS_DIR/log/cupsd.out" 2>&1 &
+    kill_at_exit $!
+    at_exit 'cp "$CUPS_DIR/log/error_log" "$ARTIFACTS/$(basename "$0" .sh)-cups.log" 2>/dev/null'
+    export CUPS_SERVER=$CUPS_DIR/sock
+    scheduler_up() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+    wait_until 10 scheduler_up || fail "the private CUPS scheduler did not start"
+}
+
+# Adds a queue to the private scheduler that renders like the PDF printer (its PPD, the cairo
+# renderer, so the text reads back) and writes each job's PostScript to $CUPS_DIR/out/NAME.
+add_file_queue() {
+    lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+        -o pdftops-renderer-default=pdftocairo 2>/dev/null || fail "the queue $1 could not be made"
+}
+
+# Waits until the queue has no job left and has written its output; converts that to PDF.
+# Arguments: the queue and the PDF file to write.
+wait_for_printed() {
+    queue_done() { [ -s "$CUPS_DIR/out/$1" ] && [ -z "$(lpstat -o "$1" 2>/dev/null)" ]; }
+    wait_until 20 queue_done "$1" || fail "nothing came out of the queue $1"
+    ps2pdf "$CUPS_DIR/out/$1" "$2" || fail "the queue's output is not PostScript"
 }

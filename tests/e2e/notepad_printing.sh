@@ -1,28 +1,12 @@
 # "Drukuj" prints the notepad's displayed lines on the default CUPS queue without a dialog:
-# a cups-pdf queue of its own turns the job into a PDF whose text is read back. Without any
-# printer the click shows the error box and prints nothing.
+# a queue on a scheduler of the test's own turns the job into a file whose text is read back.
+# Without any printer the click shows the error box and prints nothing.
 source "$E2E_LIB"
 make_program_folder
 make_runtime_folder
-QUEUE=NorvaneE2E$$
-PDF_CONFIG=/etc/cups/cups-pdf-norvane$$.conf
-# The queue and its configuration go before the scheduler that holds them.
-at_exit 'lpadmin -x "$QUEUE" 2>/dev/null; rm -f "$PDF_CONFIG"'
-
-# The scheduler: the machine's own when it runs, else one started here and stopped after.
-scheduler_up() { lpstat -r 2>/dev/null | grep -q 'is running'; }
-if ! scheduler_up; then
-    mkdir -p /run/cups
-    cupsd -f >"$ARTIFACTS/cupsd.log" 2>&1 &
-    kill_at_exit $!
-    wait_until 5 scheduler_up || fail "cupsd did not start"
-fi
-# A cups-pdf instance that writes into this test's folder; the cairo renderer keeps the
-# fonts readable.
-mkdir -p "$RUNTIME/pdf"
-printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$RUNTIME/pdf" "$RUNTIME/pdf" >"$PDF_CONFIG"
-lpadmin -p "$QUEUE" -E -v "cups-pdf:/norvane$$" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-    -o pdftops-renderer-default=pdftocairo 2>/dev/null || fail "the queue could not be made"
+QUEUE=NorvaneE2E
+start_private_cups
+add_file_queue "$QUEUE"
 
 stop_program() {
     kill "$PROGRAM_PID"
@@ -33,7 +17,7 @@ stop_program() {
 click_print() { xdotool mousemove --window "$WID" 487 38 click 1; }
 
 # The queue is the default through the environment, so the machine's own default stays.
-HOME=$RUNTIME LPDEST=$QUEUE start_program
+LPDEST=$QUEUE start_program
 wait_for_main_window
 # A text with an empty line and a paragraph longer than the notepad is wide; a click on its
 # row puts it into the notepad.
@@ -44,11 +28,8 @@ xdotool mousemove --window "$WID" 100 56 click 1
 sleep 0.3
 click_print
 
-printed() {
-    PDF=$(find "$RUNTIME/pdf" -name '*.pdf' | head -1)
-    [ -n "$PDF" ] && [ -z "$(lpstat -o "$QUEUE" 2>/dev/null)" ]
-}
-wait_until 20 printed || fail "no PDF came out of the queue"
+PDF=$RUNTIME/printed.pdf
+wait_for_printed "$QUEUE" "$PDF"
 cp "$PDF" "$ARTIFACTS/notepad-printed.pdf"
 pdftotext -layout "$PDF" "$RUNTIME/text"
 mapfile -t lines < <(sed -e 's/^ *//' -e 's/ *$//' -e 's/\f//g' "$RUNTIME/text")
@@ -64,13 +45,13 @@ pages=$(pdfinfo "$PDF" | awk '/^Pages:/ {print $2}')
 stop_program
 
 # No printer at all: the scheduler cannot be reached.
-rm -f "$RUNTIME/pdf"/*.pdf
-HOME=$RUNTIME CUPS_SERVER=$RUNTIME/no-scheduler.sock start_program
+rm -f "$CUPS_DIR/out/$QUEUE"
+CUPS_SERVER=$RUNTIME/no-scheduler.sock start_program
 wait_for_main_window
 click_print
 box() { xdotool search --onlyvisible --name '^Norvane$' >/dev/null 2>&1; }
 wait_until 5 box || fail "no error box after a click with no printer"
 import -window root "$ARTIFACTS/no-printer-box.png"
-[ -z "$(find "$RUNTIME/pdf" -name '*.pdf')" ] || fail "a PDF was printed without a printer"
+[ ! -e "$CUPS_DIR/out/$QUEUE" ] || fail "a job was printed without a printer"
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 echo "notepad_printing: ${#body[@]} paragraph lines in a one-page PDF; the error box without a printer"
