@@ -24,26 +24,26 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
-    TPanel* P2 = nullptr;
-    TPanel* P = nullptr;
+    TPanel* P2 = nullptr; // the top bar that holds the button strip
+    TPanel* P = nullptr;  // the button strip, centred in P2
     TBitBtn* BitBtn4 = nullptr;
     TBitBtn* BitBtn5 = nullptr;
     TBitBtn* BitBtn6 = nullptr;
     TBitBtn* BitBtn7 = nullptr;
-    TBitBtn* lek = nullptr;
+    TBitBtn* lek = nullptr; // "Lektor start" / "Lektor stop": the reader key chords
     TBitBtn* BitBtn1 = nullptr;
     TBitBtn* BitBtn2 = nullptr;
-    TCheckBox* nm = nullptr;
-    TCheckBox* nie = nullptr;
-    TCheckBox* zw = nullptr;
+    TCheckBox* nm = nullptr;  // checked: a list click leaves the notepad alone
+    TCheckBox* nie = nullptr; // checked: nothing is captured from the clipboard
+    TCheckBox* zw = nullptr;  // checked: always on top
     TListBox* Lb = nullptr;
     TSplitter* Splitter2 = nullptr;
     TMemo* Memo1 = nullptr;
     TListBox* Lb2 = nullptr;
     TMemo* Memo2 = nullptr;
-    TButton* z = nullptr;
-    TButton* dr = nullptr;
-    TButton* wc = nullptr;
+    TButton* z = nullptr;  // hidden; its click saves the list
+    TButton* dr = nullptr; // hidden; its click prints the notepad
+    TButton* wc = nullptr; // hidden; its click loads a list file
     TSaveDialog SaveDialog1;
     TOpenDialog OpenDialog1;
     TPopupMenu* PopupMenu1 = nullptr;
@@ -63,12 +63,12 @@ public:
     TFormTrayIcon* FormTrayIcon1 = nullptr;
     TFormRoller* FormRoller1 = nullptr;
     TAppAutoRun* AppAutoRun1 = nullptr;
-    ::TTimer* T = nullptr;
-    ::TTimer* za = nullptr;
-    ::TTimer* Tt = nullptr;
-    ::TTimer* Le = nullptr;
-    ::TTimer* led = nullptr;
-    ::TTimer* ls = nullptr;
+    ::TTimer* T = nullptr;   // 500 ms: the capture tick
+    ::TTimer* za = nullptr;  // 100 ms, once: applies always-on-top from zw
+    ::TTimer* Tt = nullptr;  // 10 ms, once: sends the window to the notification area
+    ::TTimer* Le = nullptr;  // 5 ms, once: sends the reader's start chord, arms led
+    ::TTimer* led = nullptr; // 5 ms, once: releases the modifiers, caption "Lektor stop"
+    ::TTimer* ls = nullptr;  // 5 ms, once: releases the modifiers, caption "Lektor start"
 
     void FormCreate();
     void FormShow();
@@ -79,10 +79,10 @@ public:
     // The capture tick of the timer T.
     void TTimer();
     void LbClick();
-    // "Zapisz" and "Wczytaj" click the hidden buttons z and wc, whose handlers save the list
-    // to a list file and load one.
-    void k();
-    void AnyadirClick();
+    // Some handlers bear the names of controls that the window does not have; the comment
+    // names the button each one serves.
+    void k();            // BitBtn6 "Zapisz": clicks z
+    void AnyadirClick(); // BitBtn5 "Wczytaj": clicks wc
     void zClick();
     void wcClick();
     void nieMouseMove();
@@ -95,14 +95,14 @@ public:
     void ledTimer();
     void lsTimer();
     // Printing the notepad.
-    void Button1Click();
+    void Button1Click(); // BitBtn1 "Drukuj": clicks dr
     void drClick();
     // Show the settings window and the licence-terms window.
     void BitBtn2Click();
     void Licencja1Click();
     // The strip's "Kasuj listę" and "Sortuj" and the items of the list's menu.
-    void KasujClick();
-    void BitBtn3Click();
+    void KasujClick();   // BitBtn4 "Kasuj listę"
+    void BitBtn3Click(); // BitBtn7 "Sortuj"
     void Nadpisz1Click();
     void Usu1Click();
     void DodajdoNotatnika1Click();

@@ -24,22 +24,22 @@ public:
     TLabel* Label5 = nullptr;
     TLabel* Label6 = nullptr;
     TImage* Image1 = nullptr;
-    TGroupBox* l = nullptr;
+    TGroupBox* l = nullptr; // the page "Lista": the list's font, colours and row spacing
     TLabel* Label1 = nullptr;
-    TSpeedButton* Cz = nullptr;
+    TSpeedButton* Cz = nullptr; // "Zmień": the list font
     TLabel* Label2 = nullptr;
     TLabel* Label3 = nullptr;
     TSpeedButton* SpeedButton1 = nullptr;
     TLabel* Label4 = nullptr;
     TLabel* Label7 = nullptr;
     TSpeedButton* SpeedButton2 = nullptr;
-    TEdit* C = nullptr;
-    TSCFloatSpinEdit* R = nullptr;
-    TSCFloatSpinEdit* P = nullptr;
-    TGroupBox* l3 = nullptr;
-    TBitBtn* li = nullptr;
-    TBitBtn* no = nullptr;
-    TGroupBox* l2 = nullptr;
+    TEdit* C = nullptr;            // the list font's name
+    TSCFloatSpinEdit* R = nullptr; // the list font's size
+    TSCFloatSpinEdit* P = nullptr; // the row spacing, in points
+    TGroupBox* l3 = nullptr;       // holds the two page buttons
+    TBitBtn* li = nullptr;         // "Lista": shows the page l
+    TBitBtn* no = nullptr;         // "Notatnik": shows the page l2
+    TGroupBox* l2 = nullptr;       // the page "Notatnik": the notepad's font and colours
     TLabel* Label8 = nullptr;
     TSpeedButton* SpeedButton3 = nullptr;
     TLabel* Label9 = nullptr;
@@ -47,9 +47,9 @@ public:
     TSpeedButton* SpeedButton4 = nullptr;
     TLabel* Label12 = nullptr;
     TSpeedButton* SpeedButton5 = nullptr;
-    TEdit* c2 = nullptr;
-    TSCFloatSpinEdit* r2 = nullptr;
-    TColorDialog k;
+    TEdit* c2 = nullptr;            // the notepad font's name
+    TSCFloatSpinEdit* r2 = nullptr; // the notepad font's size
+    TColorDialog k;                 // the colour dialog of all four "Zmień" colour buttons
     TFontDialog FontDialog1;
 
     void Image1Click();

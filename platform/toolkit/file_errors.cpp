@@ -7,6 +7,7 @@
 #include <optional>
 
 namespace {
+// The odd letters ("Accčs", "au-delŕ") are the messages' own bytes, kept as they are.
 std::optional<QString> LibraryText(DWORD code) {
     switch (code) {
     case 2:
