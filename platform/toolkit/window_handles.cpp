@@ -28,13 +28,3 @@ void DeallocateHWnd(HWND window) {
 bool IsWindowHandle(HWND window) {
     return table().windows.contains(window);
 }
-
-bool SendToWindow(HWND window, TMessage& message) {
-    auto& t = table();
-    const auto found = t.windows.find(window);
-    if (found == t.windows.end())
-        return false;
-    const WindowProcedure procedure = found->second;
-    procedure(message);
-    return true;
-}

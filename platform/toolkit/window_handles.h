@@ -10,5 +10,3 @@ using WindowProcedure = std::function<void(TMessage&)>;
 HWND AllocateHWnd(WindowProcedure procedure);
 void DeallocateHWnd(HWND window);
 bool IsWindowHandle(HWND window);
-// Delivers a message to a utility window; false when the handle names none.
-bool SendToWindow(HWND window, TMessage& message);
