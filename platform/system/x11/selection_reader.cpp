@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,6 +18,7 @@
 // Xlib last: its macros (None, Bool, Status) clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
 namespace {
@@ -64,6 +66,7 @@ private:
     void Answered(const XSelectionEvent& answer);
     void ChooseTarget(const Property& targets);
     void PieceArrived(const XPropertyEvent& change);
+    void RequestText();
     bool Take(Property& property);
     QByteArray Decoded(const QByteArray& bytes, Atom type) const;
     void Delivered(bool given, const QByteArray& bytes, Atom type);
@@ -82,13 +85,17 @@ private:
     std::deque<Window> abandoned_;
     Atom clipboard_ = 0;
     Atom targets_ = 0;
-    Atom utf8_ = 0;
+    // The text targets, in the order they are preferred.
+    std::vector<Atom> textTargets_;
+    Atom compound_ = 0;
     Atom incr_ = 0;
     Atom png_ = 0;
     Atom property_ = 0;
     int fixesEvent_ = 0;
     Step step_ = Step::Idle;
     Atom target_ = 0;
+    // The text targets still to ask for, the preferred first.
+    std::deque<Atom> textLeft_;
     Time time_ = CurrentTime;
     QByteArray incoming_;
     Atom incomingType_ = 0;
@@ -212,21 +219,27 @@ bool SelectionReader::Worker::Connect() {
         !XFixesQueryVersion(display_, &major, &minor))
         return false;
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    char clipboardName[] = "CLIPBOARD";
-    char targetsName[] = "TARGETS";
-    char utf8Name[] = "UTF8_STRING";
-    char incrName[] = "INCR";
-    char pngName[] = "image/png";
-    char propertyName[] = "NORVANE_SELECTION";
-    char* names[] = {clipboardName, targetsName, utf8Name, incrName, pngName, propertyName};
-    Atom atoms[6] = {};
-    XInternAtoms(display_, names, 6, False, atoms);
+    const char* names[] = {"CLIPBOARD",
+                           "TARGETS",
+                           "INCR",
+                           "image/png",
+                           "NORVANE_SELECTION",
+                           "COMPOUND_TEXT",
+                           "UTF8_STRING",
+                           "text/plain;charset=utf-8",
+                           "STRING",
+                           "TEXT",
+                           "text/plain"};
+    constexpr int Count = sizeof names / sizeof names[0];
+    Atom atoms[Count] = {};
+    XInternAtoms(display_, const_cast<char**>(names), Count, False, atoms);
     clipboard_ = atoms[0];
     targets_ = atoms[1];
-    utf8_ = atoms[2];
-    incr_ = atoms[3];
-    png_ = atoms[4];
-    property_ = atoms[5];
+    incr_ = atoms[2];
+    png_ = atoms[3];
+    property_ = atoms[4];
+    compound_ = atoms[5];
+    textTargets_.assign(atoms + 6, atoms + Count);
     XFixesSelectSelectionInput(display_, window_, clipboard_,
                                XFixesSetSelectionOwnerNotifyMask |
                                    XFixesSelectionWindowDestroyNotifyMask |
@@ -294,16 +307,13 @@ void SelectionReader::Worker::Answered(const XSelectionEvent& answer) {
         answer.target != target_)
         return;
     if (answer.property == None) {
-        // An owner without TARGETS may still give text; UTF8_STRING comes before STRING.
-        if (target_ == targets_) {
-            step_ = Step::Text;
-            Request(utf8_);
-        } else if (target_ == utf8_) {
-            step_ = Step::Text;
-            Request(XA_STRING);
-        } else {
+        // An owner without TARGETS may still give text under any of the text targets.
+        if (target_ == targets_)
+            textLeft_.assign(textTargets_.begin(), textTargets_.end());
+        if (target_ == png_)
             Delivered(false, {}, 0);
-        }
+        else
+            RequestText();
         return;
     }
     Property property;
@@ -336,12 +346,21 @@ void SelectionReader::Worker::ChooseTarget(const Property& targets) {
         return std::find(offered.begin(), offered.end(), target) != offered.end();
     };
     imageOffered_ = offers(png_);
-    if (offers(utf8_) || offers(XA_STRING)) {
-        step_ = Step::Text;
-        Request(offers(utf8_) ? utf8_ : XA_STRING);
-    } else {
+    textLeft_.clear();
+    std::copy_if(textTargets_.begin(), textTargets_.end(), std::back_inserter(textLeft_), offers);
+    RequestText();
+}
+
+// Asks for the next text target left; with none left the owner gives no text.
+void SelectionReader::Worker::RequestText() {
+    if (textLeft_.empty()) {
         Delivered(false, {}, 0);
+        return;
     }
+    step_ = Step::Text;
+    const Atom target = textLeft_.front();
+    textLeft_.pop_front();
+    Request(target);
 }
 
 void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
@@ -391,11 +410,27 @@ bool SelectionReader::Worker::Take(Property& property) {
     return true;
 }
 
-// STRING is Latin-1; everything else is taken as the bytes it is.
+// STRING is Latin-1 and COMPOUND_TEXT is converted; everything else is taken as the bytes it
+// is, UTF-8 or not.
 QByteArray SelectionReader::Worker::Decoded(const QByteArray& bytes, Atom type) const {
     if (type == XA_STRING)
         return QString::fromLatin1(bytes).toUtf8();
-    return bytes;
+    if (type != compound_)
+        return bytes;
+    XTextProperty property{reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData())),
+                           type, 8, static_cast<unsigned long>(bytes.size())};
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display_, &property, &list, &count) < Success || !list)
+        return bytes;
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text.append('\0');
+        text.append(list[i]);
+    }
+    XFreeStringList(list);
+    return text;
 }
 
 // The text target's answer is kept while the image, when offered, is asked for; the image's
