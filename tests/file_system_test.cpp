@@ -111,6 +111,8 @@ TEST_F(FileSystemTest, MkDirMakesOneFolderOrRaisesTheInOutError) {
 }
 
 TEST_F(FileSystemTest, MkDirInAFolderWithoutRightsIsAccessDenied) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
     ASSERT_TRUE(QFile::setPermissions(
         folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                            QFileDevice::ReadOther | QFileDevice::ExeOther));

@@ -229,6 +229,8 @@ TEST_F(ProfileStringsTest, AWriteThatCannotBeDoneFailsAndChangesNothing) {
 }
 
 TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
     constexpr auto ReadWrite =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
     // nobody may enter the test's folder but not write in it; "own" is nobody's.

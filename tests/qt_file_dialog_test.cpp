@@ -55,7 +55,10 @@ TEST_F(QtFileDialogTest, OpensInTheProposedFolderAndEnterConfirmsTheProposedName
                                                                         : QFileDialog::AcceptOpen);
             EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(folder).canonicalPath());
             EXPECT_EQ(dialog.nameFilters(), QStringList{"txt (*.txt)"});
-            QTest::qWait(50);
+            // The loop runs while the dialog is open: the timer ticks (however loaded the
+            // machine, in time).
+            for (int i = 0; i < 500 && ticks <= 2; ++i)
+                QTest::qWait(10);
             PressOnFocus(dialog, Qt::Key_Return);
         });
         const auto chosen = RunQtFileDialog({kind, folder + "/Lista", "txt|*.txt"});

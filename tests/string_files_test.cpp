@@ -240,6 +240,8 @@ TEST_F(StringFilesTest, AFifoIsWrittenIntoAndReadWithoutWaitingForAWriter) {
 }
 
 TEST_F(StringFilesTest, WithoutRightsLoadsAndSavesFailAndNothingIsDamaged) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
     OpenToOthers();
     Put("secret.txt", Example);
     ASSERT_EQ(::chmod(QFile::encodeName(Path("secret.txt")).constData(), 0600), 0);

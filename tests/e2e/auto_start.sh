@@ -31,7 +31,7 @@ stop() {
     PROGRAM_PID=
 }
 # The start-up button, left of the roll-up and tray buttons.
-click_auto_run() { xdotool mousemove --window "$WID" 585 15 click 1; }
+click_auto_run() { xdotool mousemove --window "$WID" "$Form1_AppAutoRun1_CX" "$Form1_AppAutoRun1_CY" click 1; }
 has_entry() { [ -f "$ENTRY" ]; }
 no_entry() { [ ! -e "$ENTRY" ]; }
 

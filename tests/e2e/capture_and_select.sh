@@ -25,9 +25,9 @@ xdotool key Up
 expect_clipboard B "Up from the third row"
 
 # A click on the first row: the list's top lies below the frame, caption bar and strip.
-xdotool mousemove --window "$WID" 100 56 click 1
+xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1
 expect_clipboard A "click on the first row"
-sleep 1.2
+wait_ticks 2
 # Still three rows: the last is A and the one above it B.
 xdotool key End
 expect_clipboard A "End after the click"

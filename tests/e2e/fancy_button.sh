@@ -40,14 +40,14 @@ wait_for '^ready$' 1
 WID=$(timeout 10 xdotool search --sync --name '^Fancy button$' | head -1)
 [ -n "$WID" ] || fail "no window"
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
-sleep 0.2
+settle
 import -window "$WID" "$ARTIFACTS/fancy_button_window.png" 2>/dev/null || true
 
 # The button spans 20..116 by 20..44; its top-left corner pixel lies outside the outline.
 # The top outline is black while the button looks pressed.
 xdotool mousemove --window "$WID" 20 20
 xdotool mousedown 1
-sleep 0.2
+settle
 wait_for_pixel 60 20 '#000000' !
 xdotool mousemove --window "$WID" 60 32
 xdotool mouseup 1

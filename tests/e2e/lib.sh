@@ -43,6 +43,11 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" "$XDG_CACHE_HOME" "$XDG_D
     "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Where the windows' controls lie (Form1_zw_CX, Form1_Row0_CY, ...), from the layouts
+# themselves: see tools/layout_table.cpp.
+LAYOUT_TABLE=$("$E2E_TOOLS/layout_table") || fail "the layout table could not be made"
+eval "$LAYOUT_TABLE"
+
 # A temporary program folder holding a copy of the binary, which start_program runs; its log
 # is named after the script.
 make_program_folder() {
@@ -98,19 +103,55 @@ wait_for_active_main_window() {
     xdotool windowactivate --sync "$WID" 2>/dev/null || true
 }
 
+# Waits until the program owning the window (the main window unless told) has handled every
+# input event sent before: it answers a _NET_WM_PING only after them.
+settle() {
+    "$E2E_TOOLS/ping_window" "${1:-$WID}" >/dev/null || fail "the window did not answer a ping"
+}
+
+# True while a menu of the program is open: a shown override-redirect window of its own, taller
+# than a tooltip.
+menu_shown() {
+    local w info
+    for w in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        info=$(xwininfo -id "$w" 2>/dev/null) || continue
+        grep -q 'Override Redirect State: yes' <<<"$info" &&
+            [ "$(sed -n 's/^ *Height: //p' <<<"$info")" -gt 40 ] && return 0
+    done
+    return 1
+}
+
 # Reads the clipboard, never waiting for ever on an owner that does not answer.
 clipboard_out() {
     timeout 5 xclip -selection clipboard -o "$@"
 }
 
-# Puts a text on the clipboard with xclip as the owner and gives the program's ticks the
-# seconds given (0.8 unless told) to read it. The former owner is not killed: it leaves when
-# the new one takes the clipboard, so no tick sees it empty in between.
+# Puts a text on the clipboard with xclip as the owner, waits until the program has read it
+# (xclip counts the requests it has served), then for the tick that takes what was read. The
+# former owner is not killed: it leaves when the new one takes the clipboard, so no tick sees
+# it empty in between.
 copy_text() {
+    put_text "$1"
+    served() { grep -q 'request number 2' "$RUNTIME/xclip.out"; }
+    wait_until 5 served || fail "the program did not read the copied text '$1'"
+    wait_ticks 1
+}
+
+# The same without waiting for a reading: for a program that is not capturing.
+put_text() {
     printf '%s' "$1" >"$RUNTIME/copied"
-    xclip -quiet -selection clipboard -i "$RUNTIME/copied" >/dev/null 2>&1 &
+    : >"$RUNTIME/xclip.out"
+    xclip -verbose -quiet -selection clipboard -i "$RUNTIME/copied" >"$RUNTIME/xclip.out" 2>&1 &
     XCLIP_PID=$!
-    sleep "${2:-0.8}"
+    owned() { grep -q 'request number 1' "$RUNTIME/xclip.out"; }
+    wait_until 5 owned || fail "xclip did not take the clipboard"
+}
+
+# Lets the given number of capture ticks (500 ms apart) pass, with a margin: for the checks
+# that a tick did nothing.
+wait_ticks() {
+    local tenths=$(($1 * 5 + 2))
+    sleep "$((tenths / 10)).$((tenths % 10))"
 }
 
 # Waits two seconds for the clipboard's text to settle on the first argument; fails naming

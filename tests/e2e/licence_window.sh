@@ -23,8 +23,8 @@ PATH="$RUNTIME/bin:$PATH" start_program
 wait_for_active_main_window
 
 # A right click in the list opens its menu; "Licencja" is its last item.
-xdotool mousemove --window "$WID" 300 120 click 3
-sleep 0.3
+xdotool mousemove --window "$WID" "$Form1_Lb_CX" "$Form1_Lb_CY" click 3
+wait_until 5 menu_shown || fail "the list's menu did not open"
 xdotool key Up Return
 LICENCE=$(find_window '^Licencja programu$')
 [ -n "$LICENCE" ] || fail "the menu item showed no licence window"
@@ -33,17 +33,16 @@ eval "$(xdotool getwindowgeometry --shell "$LICENCE")"
     fail "licence window is ${WIDTH}x$HEIGHT"
 import -window "$LICENCE" "$ARTIFACTS/licence-window.png"
 
-# The links' labels start 120 pixels into the client area, which lies below the 22-pixel
-# caption bar inside the 4-pixel frame: the home page on the line at 208, the mail at 192.
-xdotool mousemove --window "$LICENCE" $((4 + 125)) $((26 + 208 + 6)) click 1
+# The home page's link, then the mail's, near their left ends.
+xdotool mousemove --window "$LICENCE" $((Lice2_Label4_X + 5)) "$Lice2_Label4_CY" click 1
 wait_until 3 opened "1:https://norvane.invalid/" || fail "the home-page link opened nothing"
-xdotool mousemove --window "$LICENCE" $((4 + 125)) $((26 + 192 + 6)) click 1
+xdotool mousemove --window "$LICENCE" $((Lice2_Label3_X + 5)) "$Lice2_Label3_CY" click 1
 wait_until 3 opened "1:mailto:author@norvane.invalid?subject=" ||
     fail "the mail link opened nothing while the first opener still runs"
 [ "$(wc -l <"$RUNTIME/opened")" = 2 ] || fail "unexpected openings: $(cat "$RUNTIME/opened")"
 
 # The close button, right in the caption bar, hides the window; the program goes on.
-xdotool mousemove --window "$LICENCE" $((WIDTH - 4 - 2 - 9)) $((4 + 11)) click 1
+xdotool mousemove --window "$LICENCE" "$Lice2_Close_CX" "$Lice2_Close_CY" click 1
 hidden() { ! xdotool search --onlyvisible --name '^Licencja programu$' >/dev/null 2>&1; }
 wait_until 3 hidden || fail "the close button did not hide the licence window"
 kill -0 "$PROGRAM_PID" || fail "the program ended"

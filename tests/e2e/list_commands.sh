@@ -9,38 +9,34 @@ make_runtime_folder
 start_program
 wait_for_active_main_window
 
-# Window coordinates: a 4-pixel frame and the 27-pixel caption bar above the strip, whose
-# buttons start one pixel in; the list's first row lies just below the strip.
-click_button() { xdotool mousemove --window "$WID" "$1" 43 click 1; }
-SORTUJ_X=$((4 + 1 + 264 + 42))
-KASUJ_X=$((4 + 1 + 42))
+click_button() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
 # The menu opens at the pointer with no item active: six steps down reach the sixth item.
 choose_dodaj_text_do_schowka() {
-    xdotool mousemove --window "$WID" 100 56 click 3
-    sleep 0.3
+    xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 3
+    wait_until 5 menu_shown || fail "the list's menu did not open"
     xdotool key Down Down Down Down Down Down Return
 }
 
 copy_text b
 copy_text a
 expect_clipboard a "after the copies"
-click_button "$SORTUJ_X"
-sleep 0.2
+click_button "$Form1_BitBtn7_CX" "$Form1_BitBtn7_CY"
+settle
 # The rows are now a, b with the highlight still on the second row, now b.
 choose_dodaj_text_do_schowka
 expect_clipboard b "Dodaj text do schowka after Sortuj"
 # The next tick takes b as a text from another program: a third row, selected, so one
 # step up from it reaches the b of the second row, not the a of the first.
-sleep 1.2
+wait_ticks 2
 import -window "$WID" "$ARTIFACTS/list-commands-sorted.png"
 xdotool key Up
 expect_clipboard b "Up from the row that the tick appended"
 xdotool key Up
 expect_clipboard a "Up to the first row"
-sleep 1.2
+wait_ticks 2
 
-click_button "$KASUJ_X"
-sleep 1.2
+click_button "$Form1_BitBtn4_CX" "$Form1_BitBtn4_CY"
+wait_ticks 2
 expect_clipboard a "the text stays on the clipboard after Kasuj listę"
 # On an empty list the command has no row to take: the error box, not a copy.
 choose_dodaj_text_do_schowka

@@ -7,10 +7,10 @@ make_runtime_folder
 start_program
 wait_for_active_main_window
 
-# Clicks a strip button: the strip lies below the 4-pixel frame and the 22-pixel caption bar,
-# its buttons 85 pixels wide, 88 apart, from x 1.
+# Clicks a strip button: Kasuj listę, Wczytaj or Zapisz.
 click_strip() {
-    xdotool mousemove --window "$WID" $((4 + 1 + 88 * $1 + 42)) 38 click 1
+    local x=Form1_BitBtn$((4 + $1))_CX y=Form1_BitBtn$((4 + $1))_CY
+    xdotool mousemove --window "$WID" "${!x}" "${!y}" click 1
 }
 # Waits for the file dialog of that title and confirms its proposed name with Enter.
 confirm_dialog() {
@@ -44,10 +44,12 @@ copy_text "fourth"
 click_strip 0
 click_strip 1
 confirm_dialog "Open"
-sleep 0.3
+dialog_gone() { ! xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; }
+wait_until 5 dialog_gone || fail "the Open dialog stayed"
+settle
 
 # The first row is the first loaded entry, which gained CR LF; the next is the second.
-xdotool mousemove --window "$WID" 100 56 click 1
+xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1
 expect_clipboard_bytes 'first\r\n' "click on the first loaded row"
 xdotool key Down
 expect_clipboard_bytes 'two\r\nlines\r\n' "the second loaded row"

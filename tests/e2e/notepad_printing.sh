@@ -13,8 +13,7 @@ stop_program() {
     wait "$PROGRAM_PID" 2>/dev/null || true
     PROGRAM_PID=
 }
-# "Drukuj" stands at 440 in the strip, one pixel into the client area, below the caption bar.
-click_print() { xdotool mousemove --window "$WID" 487 38 click 1; }
+click_print() { xdotool mousemove --window "$WID" "$Form1_BitBtn1_CX" "$Form1_BitBtn1_CY" click 1; }
 
 # The queue is the default through the environment, so the machine's own default stays.
 LPDEST=$QUEUE start_program
@@ -24,8 +23,7 @@ wait_for_main_window
 paragraph="alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi"
 paragraph="$paragraph rho sigma tau upsilon phi chi psi omega"
 copy_text $'Norvane print test\r\n\r\n'"$paragraph"$'\r\n'
-xdotool mousemove --window "$WID" 100 56 click 1
-sleep 0.3
+xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1
 click_print
 
 PDF=$RUNTIME/printed.pdf

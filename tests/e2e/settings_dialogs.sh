@@ -32,7 +32,7 @@ setting() {
 
 start_program
 wait_for_active_main_window
-xdotool mousemove --window "$WID" $((4 + 1 + 528 + 42)) $((26 + 12)) click 1
+xdotool mousemove --window "$WID" "$Form1_BitBtn2_CX" "$Form1_BitBtn2_CY" click 1
 SETTINGS=$(find_window '^Form5$')
 [ -n "$SETTINGS" ] || fail "no settings window"
 
@@ -43,7 +43,7 @@ answer_dialog $((120 + 184 + 32)) $((34 + 102 + 11)) '^Kolor$' Escape
 answer_dialog $((120 + 184 + 32)) $((34 + 102 + 11)) '^Kolor$' Return
 # The notepad page, by its button in the box at 8,34; its background button is where the
 # list's is.
-xdotool mousemove --window "$SETTINGS" $((8 + 8 + 42)) $((34 + 40 + 12)) click 1
+xdotool mousemove --window "$SETTINGS" "$Form5_no_CX" "$Form5_no_CY" click 1
 answer_dialog $((120 + 184 + 32)) $((34 + 102 + 11)) '^Kolor$' Escape
 
 # Alt+F4 on the main window ends the program, which writes the settings file.

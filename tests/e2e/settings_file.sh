@@ -17,7 +17,7 @@ start() {
 # right end, the bar lying inside the 4-pixel frame.
 click_close() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
-    xdotool mousemove --window "$WID" $((WIDTH - 4 - 2 - 9)) $((4 + 11)) click 1
+    xdotool mousemove --window "$WID" "$Form1_Close_CX" "$Form1_Close_CY" click 1
 }
 ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 close_and_wait() {
@@ -69,7 +69,7 @@ import -window "$(box_window)" "$ARTIFACTS/settings-error-box.png"
 xdotool windowactivate --sync "$(box_window)" key --clearmodifiers Return
 box_gone() { [ -z "$(box_window)" ]; }
 wait_until 5 box_gone || fail "the error box stayed"
-sleep 0.3
+settle
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after a refused write"
 shown || fail "the main window went after a refused write"
 rmdir "$SETTINGS"

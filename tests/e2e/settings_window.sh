@@ -24,7 +24,7 @@ BEFORE=$(first_row_height settings-before.png)
 [ -n "$BEFORE" ] || fail "no rows in the list"
 
 # "Ustawienia": the strip starts one pixel in; the button is the seventh, 88 pixels apart.
-xdotool mousemove --window "$WID" $((4 + 1 + 528 + 42)) $((26 + 12)) click 1
+xdotool mousemove --window "$WID" "$Form1_BitBtn2_CX" "$Form1_BitBtn2_CY" click 1
 SETTINGS=$(find_window '^Form5$')
 [ -n "$SETTINGS" ] || fail "the button showed no settings window"
 eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -34,9 +34,9 @@ eval "$(xdotool getwindowgeometry --shell "$SETTINGS")"
 [ "$X" = $((MAIN_X + (MAIN_W - 464) / 2)) ] && [ "$Y" = $((MAIN_Y + (MAIN_H - 213) / 2)) ] ||
     fail "settings window at $X,$Y is not centred over the main window"
 
-# The spacing field, in the list page at 120,34, is at 192,128 there; two pages up add 20.
-xdotool mousemove --window "$SETTINGS" $((120 + 192 + 15)) $((34 + 128 + 12)) click 1
-sleep 0.2
+# The spacing field of the list page; two pages up add 20.
+xdotool mousemove --window "$SETTINGS" $((Form5_P_X + 15)) $((Form5_P_Y + 12)) click 1
+settle "$SETTINGS"
 xdotool key Prior
 xdotool key Prior
 AFTER=
@@ -50,20 +50,20 @@ import -window root "$ARTIFACTS/settings-window.png"
 # Dragged by the title bar's drag label.
 eval "$(xdotool getwindowgeometry --shell "$SETTINGS")"
 START_X=$X START_Y=$Y
-xdotool mousemove --window "$SETTINGS" 300 10
-xdotool mousedown 1
-sleep 0.1
-xdotool mousemove_relative -- 60 45
-sleep 0.1
-xdotool mouseup 1
 moved() {
     eval "$(xdotool getwindowgeometry --shell "$SETTINGS")"
     [ "$X" -eq $((START_X + 60)) ] && [ "$Y" -eq $((START_Y + 45)) ]
 }
+xdotool mousemove --window "$SETTINGS" 300 10
+xdotool mousedown 1
+settle "$SETTINGS"
+xdotool mousemove_relative -- 60 45
+wait_until 3 moved || true
+xdotool mouseup 1
 wait_until 3 moved || fail "dragging the title bar left the window at $X,$Y from $START_X,$START_Y"
 
 # The close image hides the window; the program goes on.
-xdotool mousemove --window "$SETTINGS" 448 11 click 1
+xdotool mousemove --window "$SETTINGS" "$Form5_Image1_CX" "$Form5_Image1_CY" click 1
 hidden() { ! xdotool search --onlyvisible --name '^Form5$' >/dev/null 2>&1; }
 wait_until 3 hidden || fail "the close image did not hide the settings window"
 kill -0 "$PROGRAM_PID" || fail "the program ended"

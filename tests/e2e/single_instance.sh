@@ -12,7 +12,7 @@ wait_for_main_window
 rc=0
 XDG_RUNTIME_DIR=$RUNTIME timeout 1 "$PROGRAM" /autorun || rc=$?
 [ "$rc" = 0 ] || fail "second start ended with $rc"
-sleep 0.3
+settle
 [ "$(windows)" = 1 ] || fail "$(windows) windows after the second start"
 [ ! -e "$PROGRAM_DIR/Ustawienia.ini" ] || fail "the second start wrote the settings file"
 

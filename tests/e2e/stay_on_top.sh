@@ -4,23 +4,20 @@ source "$E2E_LIB"
 make_program_folder
 make_runtime_folder
 
-XDG_CONFIG_HOME=$RUNTIME/config XDG_CONFIG_DIRS=$RUNTIME/system start_program
+start_program
 wait_for_active_main_window
 
 above() { xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 normal() { ! above; }
-# The box zw: the strip starts at the client area's left edge + 1, below the caption bar.
-ZW_X=685
-ZW_Y=38
 
 wait_until 5 above || fail "the window did not start above the others"
-# Past the tick of za, which keeps the checked box's state.
-sleep 0.3
+# Past the one tick of za (100 ms after the start), which keeps the checked box's state.
+wait_ticks 1
 above || fail "za took the window down though the box is checked"
-xdotool mousemove --window "$WID" "$ZW_X" "$ZW_Y" click 1
+xdotool mousemove --window "$WID" "$Form1_zw_CX" "$Form1_zw_CY" click 1
 wait_until 3 normal || fail "unchecking the box left the window above"
 xdotool click 3
-sleep 0.3
+settle
 normal || fail "a right click changed the order"
 xdotool click 1
 wait_until 3 above || fail "checking the box did not put the window above again"

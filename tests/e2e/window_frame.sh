@@ -14,9 +14,14 @@ START_Y=$Y
 drag() {
     xdotool mousemove --window "$WID" "$1" "$2"
     xdotool mousedown 1
-    sleep 0.1
+    settle
     xdotool mousemove_relative -- "$3" "$4"
-    sleep 0.1
+    # The window manager takes the drag over: the release waits until it has moved the
+    # window or its edge.
+    local before
+    before=$(geometry)
+    changed() { [ "$(geometry)" != "$before" ]; }
+    wait_until 3 changed || true
     xdotool mouseup 1
 }
 # True once the window's geometry meets the test given as text.
