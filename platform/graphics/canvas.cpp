@@ -109,5 +109,9 @@ int TCanvas::TextWidth(const QByteArray& text) const {
 }
 
 int TCanvas::TextHeight(const QByteArray&) const {
-    return QFontMetrics(Font.ToQFont()).height();
+    if (lineHeight_.pixels < 0 || lineHeight_.name != Font.Name() ||
+        lineHeight_.height != Font.Height() || lineHeight_.style != Font.Style())
+        lineHeight_ = {Font.Name(), Font.Height(), Font.Style(),
+                       QFontMetrics(Font.ToQFont()).height()};
+    return lineHeight_.pixels;
 }

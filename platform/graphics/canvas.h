@@ -33,6 +33,7 @@ public:
     // the brush is clear. Only what can reach the painter's clip is converted and drawn.
     void TextOut(int x, int y, const QByteArray& text);
     int TextWidth(const QByteArray& text) const;
+    // The height of a line in the canvas font, whatever the text: measured once per font.
     int TextHeight(const QByteArray& text) const;
     // Copies the source part of the bitmap into dest, scaled to fit; the pixels of the
     // transparent colour take the brush's colour instead, or stay unpainted under a clear brush.
@@ -42,9 +43,18 @@ public:
     TBrush Brush;
 
 private:
+    // The last font measured by TextHeight and its line height.
+    struct LineHeight {
+        QString name;
+        int height = 0;
+        TFontStyles style = 0;
+        int pixels = -1;
+    };
+
     QPainter* painter_ = nullptr;
     HDC dc_ = 0;
     bool ownsDc_ = false;
+    mutable LineHeight lineHeight_;
 };
 
 // The display form of 8-bit text: UTF-8, invalid bytes shown as replacement characters.
