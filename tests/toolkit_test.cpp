@@ -11,6 +11,7 @@
 #include "simulated_desktop.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -171,6 +172,27 @@ TEST_F(ToolkitTest, SortingOnceIgnoresCaseAndKeepsTheIndexNumbers) {
     EXPECT_EQ(list.ItemIndex(), 1);
     list.Items().Add("A");
     EXPECT_EQ(list.Items().Get(3), "A");
+}
+
+TEST_F(ToolkitTest, RowsAddedInAnUpdateGetTheirScrollBarAtItsOutermostEnd) {
+    TListBox list;
+    list.resize(200, 100);
+    list.Items().BeginUpdate();
+    list.Items().BeginUpdate();
+    for (int i = 0; i < 50; ++i)
+        list.Items().Add("row " + QByteArray::number(i));
+    list.Items().EndUpdate();
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
+    list.Items().EndUpdate();
+    const int last = list.verticalScrollBar()->maximum();
+    EXPECT_GT(last, 0);
+    list.SetTopIndex(49);
+    EXPECT_EQ(list.TopIndex(), last);
+    TListBox single;
+    single.resize(200, 100);
+    for (int i = 0; i < 50; ++i)
+        single.Items().Add("row " + QByteArray::number(i));
+    EXPECT_EQ(single.verticalScrollBar()->maximum(), last);
 }
 
 TEST_F(ToolkitTest, TheMemoAppendsLinesByItsRule) {

@@ -100,6 +100,8 @@ void TListBox::ScrollIntoView(int index) {
 }
 
 void TListBox::Changed() {
+    if (updating_)
+        return;
     top_ = std::clamp(top_, 0, LastTop());
     QScrollBar* bar = verticalScrollBar();
     const QSignalBlocker blocker(bar);
@@ -107,6 +109,12 @@ void TListBox::Changed() {
     bar->setPageStep(std::max(1, ClientHeight() / std::max(1, itemHeight_)));
     bar->setValue(top_);
     viewport()->update();
+}
+
+void TListBox::SetUpdating(bool updating) {
+    updating_ = updating;
+    if (!updating_)
+        Changed();
 }
 
 TRect TListBox::ItemRect(int index) const {

@@ -102,7 +102,9 @@ private:
     // The first row that leaves the given row in view at the bottom.
     int TopFor(int bottomRow) const;
     int LastTop() const;
+    // The scroll bar and the repaint after a change of the rows; deferred while updating.
     void Changed();
+    void SetUpdating(bool updating);
     int MeasureRow(int index);
     void DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDrawState state);
     void UserSelects(int index);
@@ -118,4 +120,5 @@ private:
     int capacity_ = DefaultCapacity;
     int selected_ = -1;
     int top_ = 0;
+    bool updating_ = false;
 };

@@ -55,3 +55,7 @@ int TListBoxStrings::Add(const QByteArray& line) {
     Insert(index, line);
     return index;
 }
+
+void TListBoxStrings::SetUpdateState(bool updating) {
+    list_.SetUpdating(updating);
+}

@@ -23,6 +23,9 @@ public:
     // Appends, or inserts at its sorted place while the list is sorted.
     int Add(const QByteArray& line) override;
 
+protected:
+    void SetUpdateState(bool updating) override;
+
 private:
     TListBox& list_;
 };

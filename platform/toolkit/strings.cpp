@@ -2,8 +2,20 @@
 
 #include "platform/base/exceptions.h"
 
+#include <QScopeGuard>
+
 void TStrings::IndexError(int index) {
     throw EStringListError(QStringLiteral("Indice de liste hors limites (%1)").arg(index));
+}
+
+void TStrings::BeginUpdate() {
+    if (updateCount_++ == 0)
+        SetUpdateState(true);
+}
+
+void TStrings::EndUpdate() {
+    if (--updateCount_ == 0)
+        SetUpdateState(false);
 }
 
 void TStrings::Put(int index, const QByteArray& line) {
@@ -32,6 +44,8 @@ QByteArray TStrings::Text() const {
 }
 
 void TStrings::SetText(const QByteArray& text) {
+    BeginUpdate();
+    const auto ended = qScopeGuard([this] { EndUpdate(); });
     Clear();
     const qsizetype nul = text.indexOf('\0');
     const qsizetype end = nul < 0 ? text.size() : nul;

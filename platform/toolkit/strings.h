@@ -29,8 +29,19 @@ public:
     // Reads the whole file as bytes, then SetText. Raises EFOpenError, leaving the lines.
     void LoadFromFile(const QString& fileName);
 
+    // Between the two, a list control defers its scroll bar and repaint to the end; the
+    // calls nest.
+    void BeginUpdate();
+    void EndUpdate();
+
     // Raises the list-index error "Indice de liste hors limites (%d)".
     [[noreturn]] static void IndexError(int index);
+
+protected:
+    virtual void SetUpdateState(bool) {}
+
+private:
+    int updateCount_ = 0;
 };
 
 // A plain list of lines held in memory.
