@@ -8,6 +8,8 @@
 
 namespace {
 const QByteArray Marker("#*#");
+// What follows an entry's text in a list file: its line break and the marker line.
+const QByteArray Record("\r\n#*#\r\n");
 
 QString ListFolder() {
     return ExtractFilePath(Application->ExeName()) + "Save/";
@@ -31,11 +33,19 @@ void TForm1::zClick() {
         return;
     // Nothing of a failed save may reach a later save or load.
     const auto emptied = qScopeGuard([this] { Memo2->Clear(); });
-    TStrings& rows = Lb->Items();
-    for (int i = 0; i < rows.GetCount(); ++i) {
-        Memo2->Lines().Add(rows.Get(i));
-        Memo2->Lines().Add(Marker);
+    // Memo2's text after adding each row and then the marker as lines, made in one piece.
+    const TStrings& rows = Lb->Items();
+    const int count = rows.GetCount();
+    qsizetype size = 0;
+    for (int i = 0; i < count; ++i)
+        size += rows.Get(i).size() + Record.size();
+    QByteArray text;
+    text.reserve(size);
+    for (int i = 0; i < count; ++i) {
+        text += rows.Get(i);
+        text += Record;
     }
+    Memo2->SetText(text);
     Memo2->Lines().SaveToFile(SaveDialog1.FileName);
 }
 
@@ -45,7 +55,10 @@ void TForm1::wcClick() {
     if (!OpenDialog1.Execute())
         return;
     Lb->Items().Clear();
+    // Each row is measured as it comes; the list's scroll bar and repaint wait for the end.
+    Lb->Items().BeginUpdate();
     const auto emptied = qScopeGuard([this] {
+        Lb->Items().EndUpdate();
         Lb2->Items().Clear();
         Memo2->Clear();
     });

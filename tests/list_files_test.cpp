@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -264,6 +265,65 @@ TEST_F(ListFilesTest, BinaryEntriesComeBackByteForByte) {
     Save(InProgram("binary.txt"));
     Load(InProgram("binary.txt"));
     EXPECT_EQ(Rows(), (Entries{binary + "\r\n", "\xff\xfe\r\n"}));
+}
+
+TEST_F(ListFilesTest, ALoadOfManyEntriesMeasuresEachAndScrollsLikeRowsAddedOneByOne) {
+    ShowWindow();
+    TListBox* list = Form1->Lb;
+    int measured = 0;
+    const auto measure = list->OnMeasureItem;
+    list->OnMeasureItem = [&](TListBox* control, int index, int& height) {
+        ++measured;
+        measure(control, index, height);
+    };
+    constexpr int Entries = 500;
+    QByteArray file;
+    for (int i = 0; i < Entries; ++i)
+        file += "entry " + QByteArray::number(i) + "\r\n#*#\r\n";
+    Put(InProgram("many.txt"), file);
+    struct Case {
+        const char* name;
+        int capacity;
+        int rows;
+        std::vector<QString> boxes;
+    };
+    const std::vector<Case> cases = {
+        {"all rows", TListBox::DefaultCapacity, Entries, {}},
+        {"a full list", 120, 120, {"Impossible d'insérer une ligne."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop->MessageBoxes.clear();
+        SetRows({"old"});
+        list->SetItemIndex(0);
+        list->SetCapacity(c.capacity);
+        measured = 0;
+        Load(InProgram("many.txt"));
+        EXPECT_EQ(list->Items().GetCount(), c.rows);
+        EXPECT_EQ(measured, c.rows);
+        EXPECT_EQ(list->Items().Get(c.rows - 1),
+                  "entry " + QByteArray::number(c.rows - 1) + "\r\n");
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        EXPECT_EQ(list->ItemIndex(), -1);
+        EXPECT_EQ(list->TopIndex(), 0);
+        QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_EQ(bar->value(), 0);
+        // The scroll bar reaches the top row that shows the last one, as after single adds.
+        list->SetTopIndex(c.rows - 1);
+        EXPECT_GT(list->TopIndex(), 0);
+        EXPECT_EQ(bar->maximum(), list->TopIndex());
+        EXPECT_FALSE(list->ItemRect(c.rows - 1).ToQRect().isEmpty());
+        EXPECT_TRUE(list->ItemRect(list->TopIndex() - 1).ToQRect().isEmpty());
+        list->SetTopIndex(0);
+        // A tick after the load appends, selects and scrolls the new last row into view.
+        list->SetCapacity(TListBox::DefaultCapacity);
+        Copy("copied after the load " + QByteArray(c.name));
+        Tick();
+        EXPECT_EQ(list->ItemIndex(), c.rows);
+        EXPECT_EQ(bar->maximum(), list->TopIndex());
+        EXPECT_EQ(bar->value(), list->TopIndex());
+        EXPECT_FALSE(list->ItemRect(c.rows).ToQRect().isEmpty());
+    }
 }
 
 } // namespace

@@ -8,6 +8,11 @@ constexpr int MaxRowHeight = 65535;
 std::uint16_t Stored(int height) {
     return static_cast<std::uint16_t>(std::clamp(height, 1, MaxRowHeight));
 }
+
+// A row keeps no room to grow: a text made by appending may hold up to twice its size.
+QByteArray Held(const QByteArray& text) {
+    return text.capacity() > text.size() + 16 ? QByteArray(text.constData(), text.size()) : text;
+}
 } // namespace
 
 void TListBoxModel::InsertRow(int index, const QByteArray& text, int height) {
@@ -16,7 +21,7 @@ void TListBoxModel::InsertRow(int index, const QByteArray& text, int height) {
         rows_.reserve(std::max<size_t>(16, rows_.size() * 2));
     if (heights_.size() == heights_.capacity())
         heights_.reserve(std::max<size_t>(16, heights_.size() * 2));
-    rows_.insert(rows_.begin() + index, text);
+    rows_.insert(rows_.begin() + index, Held(text));
     heights_.insert(heights_.begin() + index, Stored(height));
 }
 

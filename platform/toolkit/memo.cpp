@@ -123,12 +123,10 @@ void TMemoStrings::Clear() {
 
 int TMemoStrings::Add(const QByteArray& line) {
     const int index = GetCount();
-    // No copy of the text may live on into the append, or the append copies it whole.
-    const bool atLineStart = [this] {
-        const QByteArray text = memo_.Text();
-        return text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
-    }();
-    memo_.Append(atLineStart ? line + LineBreak : LineBreak + line);
+    if (memo_.AtLineStart())
+        memo_.Append(line, LineBreak);
+    else
+        memo_.Append(LineBreak, line);
     return index;
 }
 
@@ -170,17 +168,28 @@ void TMemo::SetText(const QByteArray& text) {
     settingText_ = false;
 }
 
-void TMemo::Append(const QByteArray& bytes) {
+bool TMemo::AtLineStart() const {
     Text();
-    lineBreaks_ += bytes.count(LineBreak) + (text_.endsWith('\r') && bytes.startsWith('\n'));
-    text_ += bytes;
+    return text_.isEmpty() || text_.endsWith('\n') || text_.endsWith('\r');
+}
+
+void TMemo::Append(QByteArrayView first, QByteArrayView second) {
+    Text();
+    const auto joins = [](QByteArrayView before, QByteArrayView after) {
+        return before.endsWith('\r') && after.startsWith('\n');
+    };
+    lineBreaks_ += first.count(LineBreak) + second.count(LineBreak) + joins(text_, first) +
+                   joins(first, second);
+    const qsizetype end = text_.size();
+    text_ += first;
+    text_ += second;
     displayStale_ = displayStale_ || Buffering();
     if (displayStale_)
         return;
     settingText_ = true;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(Shown(bytes));
+    cursor.insertText(Shown(text_.sliced(end)));
     setTextCursor(cursor);
     settingText_ = false;
 }

@@ -65,8 +65,10 @@ private:
     bool Buffering() const;
     // Splices an edit by the user into the held bytes.
     void Edited(int position, int removed, int added);
-    // Appends bytes at the end, the caret after them.
-    void Append(const QByteArray& bytes);
+    // True when the text is empty or ends with a line break.
+    bool AtLineStart() const;
+    // Appends the two pieces at the end, the caret after them.
+    void Append(QByteArrayView first, QByteArrayView second);
     void ApplyFont();
 
     TMemoStrings lines_;
