@@ -13,7 +13,8 @@ install_packages() {
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
     libx11-dev libxfixes-dev libxtst-dev fonts-dejavu-core)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xclip xdotool openbox trayer
-    x11-utils imagemagick cups printer-driver-cups-pdf ghostscript poppler-utils libglib2.0-bin)
+    x11-utils imagemagick desktop-file-utils x11-xkb-utils cups printer-driver-cups-pdf
+    ghostscript poppler-utils libglib2.0-bin)
 
 # Configures and builds into the given folder.
 build_project() {

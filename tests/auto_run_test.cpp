@@ -1,5 +1,6 @@
 #include "main_window.h"
 #include "platform/packs/app_auto_run.h"
+#include "platform/system/desktop_entry.h"
 #include "platform/system/registry.h"
 #include "platform/toolkit/form.h"
 
@@ -237,6 +238,129 @@ TEST_F(AutoRunTest, ARefusedWriteIsIgnoredAndTheGlyphShowsTheBelief) {
     EXPECT_TRUE(button->AutoRun());
     EXPECT_EQ(Query(HKEY_CURRENT_USER, application->Title()), std::nullopt);
     EXPECT_TRUE(desktop->MessageBoxes.empty());
+}
+
+TEST_F(AutoRunTest, AnEntryTheDesktopWasToldNotToStartIsOffAndLeftByteForByte) {
+    const QString exec = Expected();
+    const QByteArray extra = "# mine\r\nX-GNOME-Autostart-Delay=30\r\n";
+    const QByteArray cases[] = {
+        HandWritten(exec) + "Hidden=true\n" + extra,
+        HandWritten(exec) + extra + "X-GNOME-Autostart-enabled=false",
+        HandWritten("\"/old/place/norvane\" /autorun") + "Hidden = true \n",
+        HandWritten(exec) + "Hidden=1\n[Desktop Action x]\nExec=y\n",
+    };
+    for (const QByteArray& entry : cases) {
+        SCOPED_TRACE(entry.constData());
+        PutFile(UserEntry(), entry);
+        TForm form;
+        const auto button = MakeButton(form);
+        EXPECT_FALSE(button->AutoRun());
+        EXPECT_EQ(FileBytes(UserEntry()), entry);
+        EXPECT_EQ(Query(HKEY_CURRENT_USER, application->Title()), std::nullopt);
+        // Switched off in the program, it stays as the desktop has it.
+        button->SetAutoRun(false);
+        EXPECT_EQ(FileBytes(UserEntry()), entry);
+    }
+    // Marks that do not switch the entry off.
+    for (const QByteArray& mark :
+         {QByteArray("Hidden=false\n"), QByteArray("X-GNOME-Autostart-enabled=true\n"),
+          QByteArray("[Other]\nHidden=true\n")}) {
+        SCOPED_TRACE(mark.constData());
+        PutFile(UserEntry(), HandWritten(Expected()) + mark);
+        TForm form;
+        EXPECT_TRUE(MakeButton(form)->AutoRun());
+        EXPECT_EQ(FileBytes(UserEntry()), HandWritten(Expected()) + mark);
+    }
+}
+
+TEST_F(AutoRunTest, SwitchedOnTheEntryKeepsTheUsersKeysAndLosesOnlyItsDisablingMark) {
+    const QByteArray disabled = "# written by the session\r\n[Desktop Entry]\r\nName=Mine\r\n"
+                                "Exec=/old/place/norvane /autorun\r\nHidden=true\r\n"
+                                "X-GNOME-Autostart-enabled=false\r\nX-GNOME-Autostart-Delay=30"
+                                "\r\n\r\n[Desktop Action x]\r\nHidden=true\r\n";
+    PutFile(UserEntry(), disabled);
+    TForm form;
+    const auto button = MakeButton(form);
+    button->SetAutoRun(true);
+    const QByteArray exec = "Exec=" + ExecLineFor(SplitCommandLine(Expected())).toUtf8();
+    EXPECT_EQ(FileBytes(UserEntry()),
+              "# written by the session\r\n[Desktop Entry]\r\nName=Mine\r\n" + exec +
+                  "\r\nX-GNOME-Autostart-Delay=30\r\n\r\n[Desktop Action x]\r\nHidden=true\r\n");
+    EXPECT_EQ(Query(HKEY_CURRENT_USER, application->Title()), Expected());
+
+    // A restart keeps the entry as it is now.
+    const std::optional<QByteArray> on = FileBytes(UserEntry());
+    TForm second;
+    EXPECT_TRUE(MakeButton(second)->AutoRun());
+    EXPECT_EQ(FileBytes(UserEntry()), on);
+    button->SetAutoRun(false);
+    EXPECT_FALSE(QFile::exists(UserEntry()));
+}
+
+TEST_F(AutoRunTest, EntryNamesMatchRegardlessOfCase) {
+    const QString upper = Home() + "/autostart/" + application->Title().toUpper() + ".desktop";
+    QString title = application->Title();
+    title[0] = title[0].isUpper() ? title[0].toLower() : title[0].toUpper();
+    const QString other = Home() + "/autostart/" + title + ".desktop";
+    ASSERT_NE(upper, UserEntry());
+
+    // Another case holding a former place goes at the start.
+    PutFile(upper, HandWritten("\"/old/place/norvane\" /autorun"));
+    {
+        TForm form;
+        EXPECT_FALSE(MakeButton(form)->AutoRun());
+        EXPECT_FALSE(QFile::exists(upper));
+    }
+    // Another case holding this program is the entry, kept under its own name.
+    PutFile(upper, HandWritten(Expected()));
+    {
+        TForm form;
+        const auto button = MakeButton(form);
+        EXPECT_TRUE(button->AutoRun());
+        EXPECT_EQ(FileBytes(upper), HandWritten(Expected()));
+        EXPECT_FALSE(QFile::exists(UserEntry()));
+        button->SetAutoRun(false);
+        EXPECT_FALSE(QFile::exists(upper));
+    }
+    // Two cases: the name's own is the entry, the other is the same value and goes.
+    PutFile(UserEntry(), HandWritten(Expected()));
+    PutFile(other, HandWritten("\"/old/place/norvane\" /autorun"));
+    {
+        TForm form;
+        EXPECT_TRUE(MakeButton(form)->AutoRun());
+        EXPECT_TRUE(QFile::exists(UserEntry()));
+        EXPECT_FALSE(QFile::exists(other));
+    }
+}
+
+TEST(DesktopEntryTest, RunningOtherArgumentsChangesOnlyTheExecLine) {
+    const QStringList args{"/bin/clip", "/autorun"};
+    struct Case {
+        const char* name;
+        QByteArray entry;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"the same arguments, written otherwise", "[Desktop Entry]\nExec=\"/bin/clip\"  /autorun\n",
+         "[Desktop Entry]\nExec=\"/bin/clip\"  /autorun\n"},
+        {"other arguments", "[Desktop Entry]\nExec = /old /autorun\nName=x\n",
+         "[Desktop Entry]\nExec=/bin/clip /autorun\nName=x\n"},
+        {"no Exec line", "[Desktop Entry]\r\nName=x\r\n",
+         "[Desktop Entry]\r\nExec=/bin/clip /autorun\r\nName=x\r\n"},
+        {"the group's line last, without a line break", "# c\n[Desktop Entry]",
+         "# c\n[Desktop Entry]\nExec=/bin/clip /autorun\n"},
+        {"the last line without a line break", "[Desktop Entry]\nExec=/old",
+         "[Desktop Entry]\nExec=/bin/clip /autorun"},
+        {"other groups", "[Desktop Entry]\nExec=/old\n[Desktop Action a]\nExec=/old\n",
+         "[Desktop Entry]\nExec=/bin/clip /autorun\n[Desktop Action a]\nExec=/old\n"},
+        {"no group at all", "Exec=/old\n", DesktopEntry("Clip", args)},
+        {"bytes that are not UTF-8", "[Desktop Entry]\nComment=\xff\xfe\nExec=/old\n",
+         "[Desktop Entry]\nComment=\xff\xfe\nExec=/bin/clip /autorun\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DesktopEntryRunning(c.entry, "Clip", args), c.expected);
+    }
 }
 
 // The main window's own button, checked at its creation, in the folders of the test run.

@@ -71,14 +71,15 @@ void TAppAutoRun::CheckAtStart() {
         }
         RegCloseKey(opened);
     }
-    DeleteEverywhere();
+    // The place keeps its entry as the user has it; a write there changes only what differs.
+    DeleteEverywhere(autoRun_ ? &place_ : nullptr);
     if (autoRun_)
         WriteInPlace();
     ShowState();
 }
 
 void TAppAutoRun::SetAutoRun(bool autoRun) {
-    DeleteEverywhere();
+    DeleteEverywhere(nullptr);
     autoRun_ = autoRun;
     if (autoRun_)
         WriteInPlace();
@@ -93,8 +94,10 @@ void TAppAutoRun::WriteInPlace() const {
     RegCloseKey(opened);
 }
 
-void TAppAutoRun::DeleteEverywhere() const {
+void TAppAutoRun::DeleteEverywhere(const Key* except) const {
     for (const Key& key : Keys) {
+        if (except && key.root == except->root && key.lastPart == except->lastPart)
+            continue;
         HKEY opened = 0;
         if (RegOpenKeyExA(key.root, KeyName(key), &opened) != ERROR_SUCCESS)
             continue;

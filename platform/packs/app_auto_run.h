@@ -12,8 +12,8 @@ enum TRunFor { rfCurrentUser, rfLocalMachine };
 // A caption-bar button that switches the program's start-up entry on and off: a value
 // named after the application title, holding the program's path in double quotes, a blank
 // and "/autorun". At its creation it checks the six start-up keys: a value of that name is
-// deleted from all of them, and written back where it was found when it held exactly the
-// expected data. Failures of the keys are ignored; the glyph shows the state it believes.
+// deleted from all of them but the one where it held exactly the expected data, which keeps
+// it. Failures of the keys are ignored; the glyph shows the state it believes.
 class TAppAutoRun : public QObject {
 public:
     TAppAutoRun(TForm* form, int btnOrder, const QString& hint, TRunFor runFor, bool runOnce);
@@ -32,7 +32,8 @@ public:
 
 private:
     void CheckAtStart();
-    void DeleteEverywhere() const;
+    // Deletes the value from every key but the one given.
+    void DeleteEverywhere(const Key* except) const;
     void WriteInPlace() const;
     void ShowState();
 

@@ -1,5 +1,8 @@
 #include "platform/system/desktop_entry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 bool IsBlank(QChar c) {
@@ -77,6 +80,63 @@ QString UnescapeValue(const QString& value) {
     return plain;
 }
 
+// One line of an entry as it stands, with the key and value it sets when it lies in the
+// "Desktop Entry" group.
+struct EntryLine {
+    QByteArray text;
+    QByteArray ending;
+    bool isGroupStart = false;
+    bool inGroup = false;
+    QByteArray key;
+    QByteArray value;
+};
+
+std::vector<EntryLine> EntryLines(const QByteArray& entry) {
+    std::vector<EntryLine> lines;
+    bool inGroup = false;
+    qsizetype begin = 0;
+    while (begin < entry.size()) {
+        const qsizetype newline = entry.indexOf('\n', begin);
+        const qsizetype next = newline < 0 ? entry.size() : newline + 1;
+        EntryLine line;
+        line.text = entry.mid(begin, (newline < 0 ? entry.size() : newline) - begin);
+        line.ending = newline < 0 ? QByteArray() : QByteArray("\n");
+        if (line.text.endsWith('\r')) {
+            line.text.chop(1);
+            line.ending.prepend('\r');
+        }
+        begin = next;
+        if (line.text.startsWith('[')) {
+            inGroup = line.text == "[Desktop Entry]";
+            line.isGroupStart = inGroup;
+            lines.push_back(line);
+            continue;
+        }
+        const qsizetype equals = line.text.indexOf('=');
+        if (inGroup && equals > 0 && !line.text.startsWith('#')) {
+            line.inGroup = true;
+            line.key = line.text.left(equals).trimmed();
+            line.value = line.text.mid(equals + 1);
+            while (line.value.startsWith(' ') || line.value.startsWith('\t'))
+                line.value.remove(0, 1);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A line that tells the desktop not to start the entry.
+bool IsDisablingMark(const EntryLine& line) {
+    if (!line.inGroup)
+        return false;
+    const QByteArray value = line.value.trimmed();
+    if (line.key == "Hidden")
+        return value == "true" || value == "1";
+    if (line.key == "X-GNOME-Autostart-enabled")
+        return value == "false" || value == "0";
+    return false;
+}
+
 } // namespace
 
 QStringList SplitCommandLine(const QString& commandLine) {
@@ -152,20 +212,43 @@ QByteArray DesktopEntry(const QString& name, const QStringList& arguments) {
 }
 
 std::optional<QString> DesktopEntryExec(const QByteArray& entry) {
-    bool inGroup = false;
-    for (const QByteArray& raw : entry.split('\n')) {
-        const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
-        if (line.startsWith('[')) {
-            inGroup = line == "[Desktop Entry]";
+    for (const EntryLine& line : EntryLines(entry))
+        if (line.inGroup && line.key == "Exec")
+            return QString::fromUtf8(line.value);
+    return std::nullopt;
+}
+
+bool DesktopEntryDisabled(const QByteArray& entry) {
+    const std::vector<EntryLine> lines = EntryLines(entry);
+    return std::any_of(lines.begin(), lines.end(), IsDisablingMark);
+}
+
+QByteArray DesktopEntryRunning(const QByteArray& entry, const QString& name,
+                               const QStringList& arguments) {
+    const std::vector<EntryLine> lines = EntryLines(entry);
+    const auto isExec = [](const EntryLine& line) { return line.inGroup && line.key == "Exec"; };
+    if (std::none_of(lines.begin(), lines.end(), [](const EntryLine& l) { return l.isGroupStart; }))
+        return DesktopEntry(name, arguments);
+    const QByteArray exec = "Exec=" + ExecLineFor(arguments).toUtf8();
+    const bool hasExec = std::any_of(lines.begin(), lines.end(), isExec);
+    bool execSeen = false;
+    QByteArray result;
+    for (const EntryLine& line : lines) {
+        if (IsDisablingMark(line))
+            continue;
+        if (isExec(line) && !execSeen) {
+            execSeen = true;
+            const bool same = ExecArguments(QString::fromUtf8(line.value)) == arguments;
+            result += (same ? line.text : exec) + line.ending;
             continue;
         }
-        const qsizetype equals = line.indexOf('=');
-        if (!inGroup || equals < 0 || line.left(equals).trimmed() != "Exec")
-            continue;
-        QByteArray value = line.mid(equals + 1);
-        while (value.startsWith(' ') || value.startsWith('\t'))
-            value.remove(0, 1);
-        return QString::fromUtf8(value);
+        result += line.text + line.ending;
+        if (line.isGroupStart && !hasExec && !execSeen) {
+            execSeen = true;
+            if (line.ending.isEmpty())
+                result += '\n';
+            result += exec + (line.ending.isEmpty() ? QByteArray("\n") : line.ending);
+        }
     }
-    return std::nullopt;
+    return result;
 }

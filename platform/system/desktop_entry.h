@@ -28,3 +28,11 @@ QStringList ExecArguments(const QString& exec);
 QByteArray DesktopEntry(const QString& name, const QStringList& arguments);
 // The Exec value of the entry's "Desktop Entry" group; nothing when it has none.
 std::optional<QString> DesktopEntryExec(const QByteArray& entry);
+// Whether the desktop was told not to start the entry (Hidden=true, or
+// X-GNOME-Autostart-enabled=false), as session tools switch an entry off.
+bool DesktopEntryDisabled(const QByteArray& entry);
+// The existing entry running the arguments instead: every other byte kept, the Exec line
+// changed only when it runs something else, the marks that disable it removed. An entry
+// without a "Desktop Entry" group is replaced by a new one of this name.
+QByteArray DesktopEntryRunning(const QByteArray& entry, const QString& name,
+                               const QStringList& arguments);
