@@ -102,12 +102,16 @@ void TListBox::ScrollIntoView(int index) {
 void TListBox::Changed() {
     if (updating_)
         return;
-    top_ = std::clamp(top_, 0, LastTop());
+    // The bar's signals stay on: the scroll area shows or hides the bar as its range asks.
+    // A range that clamps the bar's old value moves top_ through scrollContentsBy, so the
+    // wanted row is kept apart and set last.
+    const int lastTop = LastTop();
+    const int top = std::clamp(top_, 0, lastTop);
     QScrollBar* bar = verticalScrollBar();
-    const QSignalBlocker blocker(bar);
-    bar->setRange(0, LastTop());
+    bar->setRange(0, lastTop);
     bar->setPageStep(std::max(1, ClientHeight() / std::max(1, itemHeight_)));
-    bar->setValue(top_);
+    bar->setValue(top);
+    top_ = top;
     viewport()->update();
 }
 
