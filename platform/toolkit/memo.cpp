@@ -246,6 +246,11 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool TMemo::focusNextPrevChild(bool next) {
+    // The text edit would keep Tab for itself; the window's focus chain is the widget's.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TMemo::SetColor(TColor color) {
     color_ = color;
     QPalette palette = this->palette();

@@ -57,6 +57,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Shift+Enter breaks the line as Enter does, so typed text holds no soft breaks.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab move the focus along the window's tab order; no tab is typed.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class TMemoStrings;
