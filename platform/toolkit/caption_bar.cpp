@@ -2,11 +2,19 @@
 
 #include "platform/graphics/colors.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 QToolButton* SystemButton(QWidget* parent, QStyle::StandardPixmap pixmap) {
@@ -30,6 +38,8 @@ TCaptionBar::TCaptionBar(QWidget* window, bool sizeable)
     QFont font = caption_->font();
     font.setBold(true);
     caption_->setFont(font);
+    // The window's minimum keeps this much of its caption in view.
+    caption_->setMinimumWidth(caption_->fontMetrics().horizontalAdvance(QStringLiteral("Nor...")));
     buttonRow_ = new QHBoxLayout;
     buttonRow_->setSpacing(0);
     minimize_ = SystemButton(this, QStyle::SP_TitleBarMinButton);
@@ -50,7 +60,19 @@ TCaptionBar::TCaptionBar(QWidget* window, bool sizeable)
 }
 
 void TCaptionBar::SetCaption(const QString& caption) {
-    caption_->setText(caption);
+    captionText_ = caption;
+    ShowCaption();
+}
+
+void TCaptionBar::ShowCaption() {
+    caption_->setText(
+        caption_->fontMetrics().elidedText(captionText_, Qt::ElideRight, caption_->width()));
+}
+
+void TCaptionBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The layout has given the caption its new width already.
+    ShowCaption();
 }
 
 void TCaptionBar::SetIcon(const QIcon& icon) {
@@ -84,11 +106,93 @@ void TCaptionBar::paintEvent(QPaintEvent*) {
 }
 
 void TCaptionBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && window_->windowHandle())
-        window_->windowHandle()->startSystemMove();
+    pressedAt_.reset();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (icon_->geometry().contains(event->position().toPoint())) {
+        ShowWindowMenu(mapToGlobal(QPoint(icon_->x(), height())));
+        return;
+    }
+    pressedAt_ = event->globalPosition().toPoint();
+}
+
+void TCaptionBar::mouseMoveEvent(QMouseEvent* event) {
+    // A move started at the press leaves the window manager moving the window when the
+    // release comes before its grab, so the move waits for a real drag.
+    if (!pressedAt_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint moved = event->globalPosition().toPoint() - *pressedAt_;
+    if (moved.manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressedAt_.reset();
+    if (QWindow* handle = window_->windowHandle()) {
+        // The window manager moves from where the pointer is now; the way so far is ours.
+        window_->move(window_->pos() + moved);
+        handle->startSystemMove();
+    }
+}
+
+void TCaptionBar::mouseReleaseEvent(QMouseEvent*) {
+    pressedAt_.reset();
 }
 
 void TCaptionBar::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && sizeable_)
+    pressedAt_.reset();
+    if (event->button() == Qt::LeftButton && sizeable_ &&
+        !icon_->geometry().contains(event->position().toPoint()))
         ToggleMaximized();
+}
+
+void TCaptionBar::contextMenuEvent(QContextMenuEvent* event) {
+    ShowWindowMenu(event->globalPos());
+}
+
+void TCaptionBar::ShowWindowMenu(const QPoint& at) {
+    pressedAt_.reset();
+    const bool maximized = window_->isMaximized();
+    const bool minimized = window_->isMinimized();
+    QWindow* handle = window_->windowHandle();
+    struct Item {
+        QString caption;
+        QIcon icon;
+        bool enabled;
+        std::function<void()> act;
+    };
+    const std::vector<Item> items = {
+        {QStringLiteral("Przywróć"), style()->standardIcon(QStyle::SP_TitleBarNormalButton),
+         sizeable_ && (maximized || minimized), [this] { window_->showNormal(); }},
+        {QStringLiteral("Przenieś"), QIcon(), !maximized && handle != nullptr,
+         [this, handle] {
+             // As from the keyboard: the pointer on the caption, the move ending at a click.
+             QCursor::setPos(mapToGlobal(rect().center()));
+             handle->startSystemMove();
+         }},
+        {QStringLiteral("Rozmiar"), QIcon(), sizeable_ && !maximized && handle != nullptr,
+         [this, handle] {
+             QCursor::setPos(
+                 window_->mapToGlobal(QPoint(window_->width(), window_->height()) - QPoint(1, 1)));
+             handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+         }},
+        {QStringLiteral("Minimalizuj"), style()->standardIcon(QStyle::SP_TitleBarMinButton),
+         sizeable_ && !minimized, [this] { window_->showMinimized(); }},
+        {QStringLiteral("Maksymalizuj"), style()->standardIcon(QStyle::SP_TitleBarMaxButton),
+         sizeable_ && !maximized, [this] { window_->showMaximized(); }},
+        {QStringLiteral("Zamknij\tAlt+F4"), style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+         true, [this] { window_->close(); }},
+    };
+    QMenu menu(this);
+    std::vector<std::pair<QAction*, const Item*>> actions;
+    for (const Item& item : items) {
+        if (&item == &items.back())
+            menu.addSeparator();
+        QAction* action = menu.addAction(item.icon, item.caption);
+        action->setEnabled(item.enabled);
+        actions.emplace_back(action, &item);
+    }
+    menu.setDefaultAction(actions.back().first);
+    // Acted on once the menu has closed, so closing the window never ends its loop.
+    const QAction* chosen = menu.exec(at);
+    for (const auto& [action, item] : actions)
+        if (action == chosen)
+            item->act();
 }

@@ -18,6 +18,7 @@ TForm::TForm(TFormBorderStyle borderStyle)
       client_(new TAlignArea(this)) {
     if (borderStyle_ != bsNone) {
         captionBar_ = new TCaptionBar(this, borderStyle_ == bsSizeable);
+        captionBar_->installEventFilter(this);
         setMouseTracking(true);
         auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
         connect(altF4, &QShortcut::activated, this, &QWidget::close);
@@ -43,11 +44,24 @@ void TForm::SetIcon(const QIcon& icon) {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    const QSize size(width, height);
+    const QSize size = QSize(width, height).expandedTo(minimumSize());
     if (size != this->size())
         CanResize(size);
-    setGeometry(left, top, width, height);
+    setGeometry(QRect(QPoint(left, top), size));
     LayoutChrome();
+}
+
+QSize TForm::MinTrackSize() const {
+    if (!captionBar_)
+        return {};
+    return {captionBar_->minimumSizeHint().width() + 2 * FrameWidth,
+            TCaptionBar::BarHeight + 2 * FrameWidth};
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == captionBar_ && event->type() == QEvent::LayoutRequest)
+        setMinimumSize(MinTrackSize());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::SetColor(TColor color) {

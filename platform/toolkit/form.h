@@ -41,6 +41,10 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetWidth(int width) { SetBounds(x(), y(), width, height()); }
     void SetHeight(int height) { SetBounds(x(), y(), width(), height); }
+    // The smallest outer size the window can be given, by the user or by the program: the
+    // frame round its caption bar's icon, every caption button and a few characters of the
+    // caption. Nothing for a window without a caption bar.
+    QSize MinTrackSize() const;
     int ClientWidth() const { return client_->width(); }
     int ClientHeight() const { return client_->height(); }
 
@@ -84,6 +88,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Keeps the minimum in step with the caption bar's buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CanResize(const QSize& size);
