@@ -6,7 +6,8 @@
 
 #include <QGroupBox>
 
-// A framed box with a caption at its top edge, holding controls.
+// A framed box holding controls: an etched frame whose top line runs through the middle of
+// the caption, which stands on it at the left, on the box's own face.
 class TGroupBox : public QGroupBox {
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
@@ -20,6 +21,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     TColor color_ = clBtnFace;

@@ -1,5 +1,6 @@
 #include "platform/toolkit/list_box.h"
 
+#include "platform/graphics/frame3d.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/popup_menu.h"
 
@@ -38,6 +39,8 @@ void DrawFocusRect(QPainter& painter, const QRect& rect) {
 
 TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent), items_(*this) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A frame two pixels wide, which event() paints as the platform's sunken edge.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(1);
     Font.OnChange = [this] { viewport()->update(); };
@@ -266,6 +269,16 @@ void TListBox::DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDr
     painter.restore();
     if (state & odFocused)
         DrawFocusRect(painter, rect.ToQRect());
+}
+
+bool TListBox::event(QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return QAbstractScrollArea::event(event);
+    QPainter painter(this);
+    Frame3D(painter, width(), height(), clBtnShadow, clBtnHighlight);
+    painter.translate(1, 1);
+    Frame3D(painter, width() - 2, height() - 2, cl3DDkShadow, cl3DLight);
+    return true;
 }
 
 void TListBox::paintEvent(QPaintEvent*) {

@@ -77,6 +77,8 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    // Draws the list's own 2-pixel sunken edge round the rows and the bar.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
