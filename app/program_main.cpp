@@ -1,5 +1,6 @@
 #include "app/program_main.h"
 
+#include "app/glyphs.h"
 #include "app/unit1.h"
 #include "clipboard/klip.h"
 #include "platform/system/mutex.h"
@@ -10,6 +11,7 @@
 #include "windows/unit3.h"
 #include "windows/unit5.h"
 
+#include <QApplication>
 #include <QByteArray>
 
 namespace {
@@ -39,6 +41,8 @@ int ProgramMain(int argc, char** argv) {
 
     TApplication application;
     application.Initialize();
+    // The icon of every window that has none of its own, the licence window's among them.
+    QApplication::setWindowIcon(ProgramIcon());
     application.CreateForm(Form1);
     application.CreateForm(Lice2);
     application.CreateForm(Form5);

@@ -57,6 +57,7 @@ TCaptionBar::TCaptionBar(QWidget* window, bool sizeable)
     connect(close_, &QToolButton::clicked, window_, &QWidget::close);
     minimize_->setVisible(sizeable_);
     maximize_->setVisible(sizeable_);
+    ShowIcon();
 }
 
 void TCaptionBar::SetCaption(const QString& caption) {
@@ -75,8 +76,14 @@ void TCaptionBar::resizeEvent(QResizeEvent* event) {
     ShowCaption();
 }
 
-void TCaptionBar::SetIcon(const QIcon& icon) {
-    icon_->setPixmap(icon.pixmap(16, 16));
+void TCaptionBar::ShowIcon() {
+    icon_->setPixmap(window_->windowIcon().pixmap(16, 16));
+}
+
+bool TCaptionBar::event(QEvent* event) {
+    if (event->type() == QEvent::WindowIconChange)
+        ShowIcon();
+    return QWidget::event(event);
 }
 
 void TCaptionBar::UpdateState() {

@@ -20,7 +20,6 @@ public:
     TCaptionBar(QWidget* window, bool sizeable = true);
 
     void SetCaption(const QString& caption);
-    void SetIcon(const QIcon& icon);
     // Where add-ons put their title-bar buttons, left of the system buttons.
     QHBoxLayout* ButtonRow() const { return buttonRow_; }
     // Follows the window's maximised state on the maximise button.
@@ -29,6 +28,8 @@ public:
     void ShowWindowMenu(const QPoint& at);
 
 protected:
+    // Shows the window's icon, which is the application's while the window has none.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +41,7 @@ protected:
 private:
     void ToggleMaximized();
     void ShowCaption();
+    void ShowIcon();
 
     QWidget* window_;
     bool sizeable_;

@@ -39,8 +39,6 @@ void TForm::SetCaption(const QString& caption) {
 
 void TForm::SetIcon(const QIcon& icon) {
     setWindowIcon(icon);
-    if (captionBar_)
-        captionBar_->SetIcon(icon);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
