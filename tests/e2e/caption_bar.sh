@@ -21,10 +21,12 @@ expect_end() {
     PROGRAM_PID=
     [ "$rc" = 0 ] || fail "$1 ended the program with $rc"
 }
-# The program's visible windows: the main window, and its menu while one is open.
-shown_windows() { xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l; }
-menu_open() { [ "$(shown_windows)" -gt "$windows" ]; }
-menu_closed() { [ "$(shown_windows)" -eq "$windows" ]; }
+menu_closed() { ! menu_shown; }
+# A point of the caption bar outside its icon, caption text and buttons.
+CAPTION_X=$((Form1_CaptionBar_X + 300))
+CAPTION_Y=$Form1_CaptionBar_CY
+# The icon is the caption bar's first 16 pixels after a 2-pixel margin.
+ICON_X=$((Form1_CaptionBar_X + 2 + 8))
 
 start_program
 wait_for_active_main_window
@@ -33,43 +35,43 @@ START_X=$X
 START_Y=$Y
 
 # A click as xdotool gives it, press and release at once, then the pointer goes on.
-xdotool mousemove --window "$WID" 300 12 click 1
+xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" click 1
 xdotool mousemove_relative -- 80 60
-sleep 0.1
+settle
 xdotool mousemove_relative -- 40 30
 ! wait_until 1 eval '! at $START_X $START_Y' ||
     fail "a click on the caption left the window following the pointer: at $X,$Y"
 # A press, two pixels of way and a release: no move either.
-xdotool mousemove --window "$WID" 300 12 mousedown 1
+xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" mousedown 1
 xdotool mousemove_relative -- 2 0
 xdotool mouseup 1
 xdotool mousemove_relative -- 60 40
 ! wait_until 1 eval '! at $START_X $START_Y' ||
     fail "a press in place moved the window: at $X,$Y"
 # A drag past the drag distance moves the window with the pointer.
-xdotool mousemove --window "$WID" 300 12 mousedown 1
-sleep 0.1
+xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" mousedown 1
+settle
 xdotool mousemove_relative -- 50 40
-sleep 0.1
+# The window manager takes the drag over: the release waits until it has moved the window.
+wait_until 3 eval '! at $START_X $START_Y' || true
 xdotool mouseup 1
 wait_until 3 at $((START_X + 50)) $((START_Y + 40)) ||
     fail "a drag did not move the window: at $X,$Y from $START_X,$START_Y"
 MOVED_X=$X
 MOVED_Y=$Y
 
-xdotool mousemove --window "$WID" 300 12 click --repeat 2 --delay 80 1
+xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" click --repeat 2 --delay 80 1
 wait_until 3 maximized || fail "a double click did not maximise the window"
 geometry
 [ "$WIDTH" -gt 1000 ] || fail "the maximised window is ${WIDTH} wide"
-xdotool mousemove --window "$WID" 300 12 click --repeat 2 --delay 80 1
+xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" click --repeat 2 --delay 80 1
 wait_until 3 restored || fail "a second double click did not restore the window"
 wait_until 3 sized 700 436 || fail "the restored window is ${WIDTH}x$HEIGHT"
 wait_until 3 at "$MOVED_X" "$MOVED_Y" || fail "the restored window is at $X,$Y"
 
 # The icon opens the window menu; Escape closes it with nothing done.
-windows=$(shown_windows)
-xdotool mousemove --window "$WID" 14 15 click 1
-wait_until 3 menu_open || fail "a click on the icon opened no menu"
+xdotool mousemove --window "$WID" "$ICON_X" "$CAPTION_Y" click 1
+wait_until 3 menu_shown || fail "a click on the icon opened no menu"
 import -window root "$ARTIFACTS/caption-bar-window-menu.png"
 xdotool key Escape
 wait_until 3 menu_closed || fail "Escape left the window menu open"
@@ -81,16 +83,16 @@ read -r MIN_W MIN_H < <(xprop -id "$WID" WM_NORMAL_HINTS |
 [ -n "$MIN_W" ] || fail "the window gives the window manager no minimum size"
 [ "$MIN_W" -gt 60 ] || fail "a minimum width of $MIN_W leaves no room for the caption"
 xdotool mousemove --window "$WID" 698 434 mousedown 1
-sleep 0.1
+settle
 xdotool mousemove_relative -- -640 -396
-sleep 0.1
+wait_until 3 eval '! sized 700 436' || true
 xdotool mouseup 1
 expected_h=$((MIN_H > 40 ? MIN_H : 40))
 wait_until 3 sized "$MIN_W" "$expected_h" ||
     fail "the shrink stopped at ${WIDTH}x$HEIGHT, not ${MIN_W}x$expected_h"
 import -window "$WID" "$ARTIFACTS/caption-bar-minimum.png"
 # The close button still sits at its place at the bar's right end, and works.
-xdotool mousemove --window "$WID" $((WIDTH - 4 - 2 - 9)) $((4 + 11)) click 1
+xdotool mousemove --window "$WID" $((WIDTH - 700 + Form1_Close_CX)) "$Form1_Close_CY" click 1
 expect_end "the close button at the minimum size"
 
 # A right click on the caption opens the window menu; its last item, "Zamknij", closes the
@@ -98,9 +100,8 @@ expect_end "the close button at the minimum size"
 rm -f "$SETTINGS"
 start_program
 wait_for_active_main_window
-windows=$(shown_windows)
-xdotool mousemove --window "$WID" 300 12 click 3
-wait_until 3 menu_open || fail "a right click on the caption opened no menu"
+xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" click 3
+wait_until 3 menu_shown || fail "a right click on the caption opened no menu"
 xdotool key Up Return
 expect_end "Zamknij of the window menu"
 grep -q '^5=700' "$SETTINGS" || fail "Zamknij closed without writing the settings"

@@ -7,27 +7,30 @@ make_runtime_folder
 start_program
 wait_for_active_main_window
 
-# Window coordinates: a 4-pixel frame and the 22-pixel caption bar, then the 25-pixel strip;
-# the list below it is 160 pixels high, its rows inside a 2-pixel edge. The bar would cover
-# column 690; column 600 only ever shows the rows' background.
+# The rows lie inside the list's 2-pixel edge; the bar would cover the column 8 pixels in
+# from the right edge, while the column 600 pixels in only ever shows the rows' background.
+ROWS=$((Form1_Lb_W - 4))x$((Form1_Lb_H - 4))+$((Form1_Lb_X + 2))+$((Form1_Lb_Y + 2))
+BAR_COLUMN=$((Form1_Lb_X + Form1_Lb_W - 8))
+ROW_COLUMN=$((Form1_Lb_X + 600))
 SHOT=$RUNTIME/list.png
 crop() { convert "$SHOT" -crop "$1" +repage -depth 8 rgb:- | md5sum; }
-bar_shown() { [ "$(crop 1x150+690+56)" != "$(crop 1x150+600+56)" ]; }
-first_row() { crop 120x8+6+53; }
+column() { crop "1x$((Form1_Lb_H - 10))+$1+$((Form1_Lb_Y + 5))"; }
+bar_shown() { [ "$(column "$BAR_COLUMN")" != "$(column "$ROW_COLUMN")" ]; }
+first_row() { crop "120x8+$((Form1_Lb_X + 2))+$((Form1_Lb_Y + 2))"; }
 shoot() { import -window "$WID" "$SHOT"; }
 
 # The focus goes to the notepad, so no focus rectangle crosses the columns.
-xdotool mousemove --window "$WID" 300 320 click 1
+xdotool mousemove --window "$WID" "$Form1_Memo1_CX" "$Form1_Memo1_CY" click 1
 rows=0
 top=
 shoot
 while ! bar_shown; do
     [ "$rows" -lt 12 ] || fail "no scroll bar with $rows rows"
-    list=$(crop 688x156+6+53)
+    list=$(crop "$ROWS")
     rows=$((rows + 1))
-    copy_text "row $rows" 0
+    copy_text "row $rows"
     # The tick appends the row, selects it and scrolls it into view.
-    appended() { shoot; [ "$(crop 688x156+6+53)" != "$list" ]; }
+    appended() { shoot; [ "$(crop "$ROWS")" != "$list" ]; }
     wait_until 3 appended || fail "row $rows did not come"
     # From the third row on, the first visible row is an unselected one: the same until the
     # list scrolls.
@@ -43,7 +46,7 @@ done
 [ "$rows" -ge 3 ] || fail "the bar came with only $rows rows"
 cp "$SHOT" "$ARTIFACTS/list-scroll-bar-shown.png"
 
-xdotool mousemove --window "$WID" $((4 + 1 + 42)) 38 click 1
+xdotool mousemove --window "$WID" "$Form1_BitBtn4_CX" "$Form1_BitBtn4_CY" click 1
 gone() { shoot; ! bar_shown; }
 wait_until 3 gone || fail "the bar stayed after Kasuj listę"
 echo "list_scroll_bar: the bar came with $rows rows and went with Kasuj listę"

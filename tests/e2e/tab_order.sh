@@ -11,14 +11,11 @@ copy_text a
 copy_text b
 expect_clipboard b "after the copies"
 
-# Window coordinates of the controls: the client area starts inside the 4-pixel frame below
-# the 22-pixel caption bar; the strip's controls start one pixel in.
-declare -A AREA=(
-    [Lb]=692x160+4+51 [Memo1]=692x200+4+216
-    [BitBtn4]=85x25+5+26 [BitBtn5]=85x25+93+26 [BitBtn6]=85x25+181+26 [BitBtn7]=85x25+269+26
-    [lek]=85x25+357+26 [BitBtn1]=85x25+445+26 [BitBtn2]=85x25+533+26
-    [nm]=17x17+629+30 [nie]=17x17+653+30 [zw]=17x17+677+30
-)
+# Where each control lies in the window, from the layout table.
+declare -A AREA
+for name in Lb Memo1 BitBtn4 BitBtn5 BitBtn6 BitBtn7 lek BitBtn1 BitBtn2 nm nie zw; do
+    eval 'AREA[$name]=${Form1_'$name'_W}x${Form1_'$name'_H}+${Form1_'$name'_X}+${Form1_'$name'_Y}'
+done
 RING=(Lb BitBtn4 BitBtn5 BitBtn6 BitBtn7 lek nie BitBtn1 nm BitBtn2 zw Memo1)
 SHOT=$RUNTIME/shot.png
 shoot() { import -window "$WID" "$SHOT"; }
@@ -36,15 +33,15 @@ notepad() { convert "$SHOT" -crop "${AREA[Memo1]}" +repage -depth 8 rgb:- | md5s
 
 shoot
 before=$(notepad)
-xdotool mousemove --window "$WID" 600 320 click 1
+xdotool mousemove --window "$WID" "$Form1_Memo1_CX" "$Form1_Memo1_CY" click 1
 xdotool key Tab
-# Focus on the list: Up selects the row above, and a selection puts its row on the clipboard.
-sleep 0.3
+settle
 shoot
 [ "$(notepad)" = "$before" ] || {
     cp "$SHOT" "$ARTIFACTS/tab-order-notepad.png"
     fail "Tab changed the notepad (see tab-order-notepad.png)"
 }
+# Focus on the list: Up selects the row above, and a selection puts its row on the clipboard.
 xdotool key Up
 expect_clipboard a "Up after Tab from the notepad"
 
