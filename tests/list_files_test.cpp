@@ -276,9 +276,9 @@ TEST_F(ListFilesTest, ALoadOfManyEntriesMeasuresEachAndScrollsLikeRowsAddedOneBy
         ++measured;
         measure(control, index, height);
     };
-    constexpr int Entries = 500;
+    constexpr int entryCount = 500;
     QByteArray file;
-    for (int i = 0; i < Entries; ++i)
+    for (int i = 0; i < entryCount; ++i)
         file += "entry " + QByteArray::number(i) + "\r\n#*#\r\n";
     Put(InProgram("many.txt"), file);
     struct Case {
@@ -288,7 +288,7 @@ TEST_F(ListFilesTest, ALoadOfManyEntriesMeasuresEachAndScrollsLikeRowsAddedOneBy
         std::vector<QString> boxes;
     };
     const std::vector<Case> cases = {
-        {"all rows", TListBox::DefaultCapacity, Entries, {}},
+        {"all rows", TListBox::DefaultCapacity, entryCount, {}},
         {"a full list", 120, 120, {"Impossible d'insérer une ligne."}},
     };
     for (const auto& c : cases) {
