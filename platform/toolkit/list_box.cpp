@@ -105,15 +105,19 @@ void TListBox::ScrollIntoView(int index) {
 void TListBox::Changed() {
     if (updating_)
         return;
-    // The bar's signals stay on: the scroll area shows or hides the bar as its range asks.
-    // A range that clamps the bar's old value moves top_ through scrollContentsBy, so the
-    // wanted row is kept apart and set last.
     const int lastTop = LastTop();
     const int top = std::clamp(top_, 0, lastTop);
     QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, lastTop);
-    bar->setPageStep(std::max(1, ClientHeight() / std::max(1, itemHeight_)));
-    bar->setValue(top);
+    // The scroll area shows or hides the bar in a queued call when it hears of a new range;
+    // it hears only of one that does either, so a run of added rows queues nothing.
+    const bool showsOrHides = (lastTop > 0) != (bar->maximum() > 0);
+    {
+        const QSignalBlocker blocker(showsOrHides ? nullptr : bar);
+        bar->setRange(0, lastTop);
+        bar->setPageStep(std::max(1, ClientHeight() / std::max(1, itemHeight_)));
+        bar->setValue(top);
+    }
+    // Set last: a range that clamps the bar's old value moves top_ through scrollContentsBy.
     top_ = top;
     viewport()->update();
 }
