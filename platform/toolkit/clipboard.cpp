@@ -17,8 +17,10 @@ void TClipboard::Open() {
 void TClipboard::Close() {
     if (openCount_ == 0)
         return;
-    if (--openCount_ == 0)
-        ::CloseClipboard();
+    // What was put goes out at the close, which fails when another program took the clipboard
+    // after the user's action: the write did not happen.
+    if (--openCount_ == 0 && !::CloseClipboard())
+        throw Exception(QStringLiteral("Impossible d'ouvrir le Presse-papiers"));
 }
 
 QByteArray TClipboard::AsText() {

@@ -6,7 +6,8 @@
 // raises "Impossible d'ouvrir le Presse-papiers" when the clipboard cannot be opened.
 class TClipboard {
 public:
-    // Nestable; the clipboard stays open until the last Close.
+    // Nestable; the clipboard stays open until the last Close, which raises the same error
+    // when the system refuses what was put.
     void Open();
     void Close();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Owners of every kind give their text to the X11 backend: each of the text targets offered
-# alone, and a TEXT answered as UTF8_STRING, STRING or COMPOUND_TEXT; after each, a plain copy
-# by xclip is read as well.
+# alone, a TEXT answered as UTF8_STRING, STRING or COMPOUND_TEXT, an owner that answers after a
+# second and one whose pieces come 400 ms apart; after each, a plain copy by xclip is read as
+# well. The GUI thread keeps running on schedule throughout.
 source "$E2E_LIB"
 
 make_work_folder /tmp/norvane-clipboard-owners.XXXXXX
@@ -31,6 +32,7 @@ printf 'Zażółć gęślą jaźń\nŻÓŁTA ŹREBIĘ' >"$WORK/polish_lf"
 printf 'caf\xe9 \xe0 la cr\xe8me' >"$WORK/latin1"
 printf 'café à la crème' >"$WORK/latin1.want"
 printf 'caf\xe9 \xff\xfe \x80\xbf \xc3 end' >"$WORK/not_utf8"
+yes 'Zażółć gęślą jaźń 0123456789' | head -c 20000 >"$WORK/twenty_kb" || true
 
 # Each case: a name, the file the owner holds, the file ReadText must give, the owner's options.
 cases=(
@@ -41,6 +43,8 @@ cases=(
     "text_as_string latin1 latin1.want --target TEXT --type STRING"
     "text_as_compound polish_lf polish_lf --target TEXT --compound"
     "plain not_utf8 not_utf8 --target text/plain"
+    "slow polish polish --delay 1000"
+    "pieces twenty_kb twenty_kb --pieces 4096 --pause 400"
 )
 for entry in "${cases[@]}"; do
     read -r name held want options <<<"$entry"
@@ -49,7 +53,7 @@ for entry in "${cases[@]}"; do
     { printf '%s: ' "$name"; cat "$WORK/$want"; } >"$WORK/$name.want"
     # shellcheck disable=SC2086
     own_with $options "$WORK/$name.held"
-    wait_until 5 text_read "$WORK/$name.want" || fail "$name: the text was not read"
+    wait_until 10 text_read "$WORK/$name.want" || fail "$name: the text was not read"
     # A plain copy afterwards reads as well.
     printf 'after %s' "$name" >"$WORK/$name.after"
     xclip -quiet -selection clipboard -i "$WORK/$name.after" >/dev/null 2>&1 &
@@ -60,4 +64,7 @@ done
 
 touch "$WORK/stop"
 wait "$PROBE_PID" || fail "the probe failed"
-echo "clipboard_owners: ${#cases[@]} owners read, each followed by a plain copy"
+gap=$(awk '$1 == "max_gap_ms" { print $2 }' "$WORK/report")
+# Generous for a loaded machine; a wait on an owner on the GUI thread would take a second.
+[ "$gap" -le 250 ] || fail "the GUI thread stood still for $gap ms"
+echo "clipboard_owners: ${#cases[@]} owners read, each followed by a plain copy; largest timer gap $gap ms"

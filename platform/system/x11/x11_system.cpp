@@ -1,9 +1,9 @@
 #include "platform/system/x11/x11_system.h"
 
 #include "platform/system/memory.h"
+#include "platform/system/x11/selection_content.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -20,11 +20,12 @@ QString MimeTypeOf(UINT format) {
 // The block table is made first, so that it outlives a backend destroyed at exit.
 X11System::X11System() {
     GlobalData(0);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(&inputTime_);
 }
 
-// May run after the QApplication is gone, so it leaves Qt's clipboard alone.
+// May run after the QApplication is gone.
 X11System::~X11System() {
-    QObject::disconnect(dropped_);
     FreeContent();
     GlobalFree(foreignBlock_);
     GlobalFree(foreignImage_);
@@ -35,8 +36,8 @@ BOOL X11System::OpenClipboard(HWND) {
         return 0;
     open_ = true;
     changed_ = false;
-    // Qt drops the data it served once another owner takes the clipboard.
-    if (!published_)
+    foreignTaken_ = false;
+    if (!reader_.OwnsOwnContent())
         FreeContent();
     return 1;
 }
@@ -45,10 +46,11 @@ BOOL X11System::CloseClipboard() {
     if (!open_)
         return 0;
     open_ = false;
-    if (changed_)
-        Publish();
+    const bool published = !changed_ || Publish();
     changed_ = false;
-    return 1;
+    if (!published)
+        FreeContent();
+    return published ? 1 : 0;
 }
 
 BOOL X11System::EmptyClipboard() {
@@ -97,22 +99,25 @@ UINT X11System::EnumClipboardFormats(UINT format) {
     return *(found + 1);
 }
 
-// This period's writes, or what this program put while Qt still serves it; no X round trip.
+// This period's writes, or what this program put while it owns the clipboard; no X round trip.
 bool X11System::HoldsOwnContent() const {
-    return changed_ || (published_ && QGuiApplication::clipboard()->ownsClipboard());
+    return changed_ || (!content_.empty() && reader_.OwnsOwnContent());
 }
 
-// The reader's latest text (CF_TEXT) or image (CF_BITMAP, its PNG bytes as given); the blocks
-// are made once per new reading, so an unchanged text costs a lock and a shared copy whatever
-// its size.
+// The reader's latest text (CF_TEXT) or image (CF_BITMAP, its PNG bytes as given), taken once
+// per open period; the blocks are made once per new reading, so an unchanged text costs a lock
+// and a shared copy whatever its size.
 HANDLE X11System::ForeignData(UINT format) {
-    SelectionReader::Reading reading = reader_.Latest();
-    if (reading.generation != foreignGeneration_) {
-        GlobalFree(foreignBlock_);
-        GlobalFree(foreignImage_);
-        foreignBlock_ = reading.hasText ? GlobalAllocBytes(reading.text) : 0;
-        foreignImage_ = reading.hasImage ? GlobalAllocBytes(reading.image) : 0;
-        foreignGeneration_ = reading.generation;
+    if (!foreignTaken_) {
+        foreignTaken_ = true;
+        SelectionReader::Reading reading = reader_.Latest();
+        if (reading.generation != foreignGeneration_) {
+            GlobalFree(foreignBlock_);
+            GlobalFree(foreignImage_);
+            foreignBlock_ = reading.hasText ? GlobalAllocBytes(reading.text) : 0;
+            foreignImage_ = reading.hasImage ? GlobalAllocBytes(reading.image) : 0;
+            foreignGeneration_ = reading.generation;
+        }
     }
     if (format == CF_TEXT)
         return foreignBlock_;
@@ -132,24 +137,24 @@ std::vector<UINT> X11System::Formats() {
     return formats;
 }
 
-// Qt deletes the data it serves once another owner takes the clipboard; the reader then
-// follows that owner.
-void X11System::Publish() {
-    auto* data = new QMimeData;
+// Text goes out under every text target, the bitmap as PNG, and the other formats under private
+// types that no other program reads.
+bool X11System::Publish() {
+    SelectionContent content;
     bool hasText = false;
+    QByteArray text;
     for (const Format& f : content_) {
         if (f.format == CF_TEXT) {
-            data->setData(QStringLiteral("text/plain"), GlobalText(f.data));
             hasText = true;
+            text = GlobalText(f.data);
+            for (const char* target : TextTargetNames)
+                content.push_back(TextOffer(target, text));
         } else {
-            data->setData(MimeTypeOf(f.format), GlobalBytes(f.data));
+            const QByteArray type = MimeTypeOf(f.format).toLatin1();
+            content.push_back({type, type, GlobalBytes(f.data)});
         }
     }
-    reader_.Adopt(hasText, data->data(QStringLiteral("text/plain")));
-    QObject::disconnect(dropped_);
-    dropped_ = QObject::connect(data, &QObject::destroyed, [this] { reader_.Refresh(); });
-    published_ = data;
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    return reader_.Own(std::move(content), hasText, text, inputTime_.Latest());
 }
 
 void X11System::FreeContent() {

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/system/system.h"
+#include "platform/system/x11/input_time.h"
 #include "platform/system/x11/selection_reader.h"
 
-#include <QMimeData>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <cstdint>
 #include <vector>
 
-// The real desktop. The clipboard is the X11 CLIPBOARD selection: what this program puts goes
-// out through Qt, which serves it unchanged; what other programs own is read by a
-// SelectionReader off the GUI thread. Make it after the QApplication, on the xcb platform.
+// The real desktop. The clipboard is the X11 CLIPBOARD selection, owned, served and read by a
+// SelectionReader off the GUI thread: what this program puts goes out unchanged, and what other
+// programs own is read without ever waiting on them. Make it after the QApplication, on the xcb
+// platform.
 class X11System : public SystemBackend {
 public:
     X11System();
@@ -23,7 +24,8 @@ public:
     // No other program can hold an X11 clipboard open: an open fails only while this
     // program has it open already.
     BOOL OpenClipboard(HWND owner) override;
-    // Formats put since the open go out together, as one clipboard content.
+    // Formats put since the open go out together, as one clipboard content; fails when the
+    // X server gave the clipboard to a program that copied after the user's action.
     BOOL CloseClipboard() override;
     BOOL EmptyClipboard() override;
     HANDLE GetClipboardData(UINT format) override;
@@ -55,6 +57,8 @@ public:
 
     // True once the text and image of the clipboard's latest owner have been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }
+    // True while what this program put is the clipboard's content.
+    bool OwnsClipboard() const { return reader_.OwnsOwnContent(); }
 
 private:
     struct Format {
@@ -66,21 +70,21 @@ private:
     // Another program's text or PNG image, as blocks made once per reading.
     HANDLE ForeignData(UINT format);
     std::vector<UINT> Formats();
-    void Publish();
+    bool Publish();
     void FreeContent();
 
+    InputTime inputTime_;
     SelectionReader reader_;
-    // What this program put, and the Qt data serving it while this program owns the clipboard.
+    // What this program put; it stands while the X server has this program own the clipboard.
     std::vector<Format> content_;
-    QPointer<QMimeData> published_;
-    QMetaObject::Connection dropped_;
     bool open_ = false;
     bool changed_ = false;
-    // The blocks handed out for another program's text and image; they live as long as the
-    // reading they came from.
+    // The blocks handed out for another program's text and image. An open period sees one
+    // reading, so the blocks it was given stay valid until it closes.
     HANDLE foreignBlock_ = 0;
     HANDLE foreignImage_ = 0;
     std::uint64_t foreignGeneration_ = 0;
+    bool foreignTaken_ = false;
     // Removed by its owner before the QApplication ends.
     QPointer<QSystemTrayIcon> trayIcon_;
 };

@@ -12,7 +12,8 @@
 //     --after-key KEYSYM   sends a press and release of the key itself, then takes the clipboard
 //                          at a server time later than that press, before any other client can
 //                          act on the key
-// Prints "owned" once it owns the clipboard and "gave up" after giving it up; ends when another
+// Prints "owned" once it owns the clipboard, "answered" and the steady clock's nanoseconds after
+// each text it sent in one piece, and "gave up" after giving the clipboard up; ends when another
 // program takes the clipboard.
 #include <QByteArray>
 #include <QFile>
@@ -178,6 +179,11 @@ void Answer(const XSelectionRequestEvent& request) {
     } else {
         Put(request, answerType, bytes);
         Notify(request, request.property);
+        std::printf("answered %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               Clock::now().time_since_epoch())
+                                               .count()));
+        std::fflush(stdout);
     }
     XFlush(display);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QClipboard>
+#include "platform/system/x11/x11_system.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,7 +17,7 @@ inline int ServeUntilTaken() {
     std::fflush(stdout);
     QTimer lost;
     QObject::connect(&lost, &QTimer::timeout, [] {
-        if (!QGuiApplication::clipboard()->ownsClipboard())
+        if (!static_cast<X11System&>(CurrentSystem()).OwnsClipboard())
             QCoreApplication::quit();
     });
     lost.start(50);
