@@ -10,16 +10,16 @@ constexpr TColor Navy = 0x800000;  // red 0, green 0, blue 128
 constexpr TColor Stone = 0xC8D0D4; // red 212, green 208, blue 200
 
 TEST(FancyButtonPaintTest, RingColoursFollowAQuarterCircle) {
-    const int example1[] = {128, 198, 223, 238, 248, 253};
+    const int grayToWhite[] = {128, 198, 223, 238, 248, 253};
     for (int i = 0; i < 6; ++i) {
-        const int c = example1[i];
+        const int c = grayToWhite[i];
         EXPECT_EQ(FrameRingColor(clGray, clWhite, 6, i), c | (c << 8) | (c << 16)) << i;
     }
-    const int example2[][3] = {{0, 0, 128},     {92, 91, 159},   {127, 125, 171}, {151, 149, 179},
-                               {170, 166, 186}, {184, 180, 190}, {194, 191, 194}, {202, 198, 197},
-                               {208, 204, 199}, {211, 207, 200}};
+    const int navyToStone[][3] = {
+        {0, 0, 128},     {92, 91, 159},   {127, 125, 171}, {151, 149, 179}, {170, 166, 186},
+        {184, 180, 190}, {194, 191, 194}, {202, 198, 197}, {208, 204, 199}, {211, 207, 200}};
     for (int i = 0; i < 10; ++i) {
-        const auto& c = example2[i];
+        const auto& c = navyToStone[i];
         EXPECT_EQ(FrameRingColor(Navy, Stone, 10, i), c[0] | (c[1] << 8) | (c[2] << 16)) << i;
     }
     EXPECT_EQ(FrameRingCount(6), 6);
@@ -39,7 +39,7 @@ TEST(FancyButtonPaintTest, TheSettingsBarHasRoundedOuterRingsPlainInnerOnesAndAT
     const TGdiCounts before = GdiCounts();
     const QImage image = host.Render();
     const TGdiCounts after = GdiCounts();
-    ButtonHost::Save(image, "bar_example_colours");
+    ButtonHost::Save(image, "bar_navy_stone");
     EXPECT_EQ(after.RegionsMade - before.RegionsMade, 11);
     EXPECT_EQ(after.LiveRegions, before.LiveRegions);
 
@@ -69,10 +69,19 @@ TEST(FancyButtonPaintTest, TheSettingsBarHasRoundedOuterRingsPlainInnerOnesAndAT
         EXPECT_EQ(image.pixel(465 - i, 23 - i), ring(i)) << i;
     }
 
-    // The program's own bar, in the desktop's window and menu-text colours.
+    // The program's own bar, in the desktop's window and menu-text colours: system colours,
+    // which the frame takes as their RGB values.
     bar.SetButtonColor(clWindow);
     bar.SetFrameColor(clMenuText);
-    ButtonHost::Save(host.Render(), "settings_bar");
+    const QImage settingsBar = host.Render();
+    ButtonHost::Save(settingsBar, "settings_bar");
+    EXPECT_EQ(settingsBar.pixel(200, 0), shadow);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(settingsBar.pixel(200, 1 + i),
+                  Rgb(FrameRingColor(ColorToRGB(clMenuText), ColorToRGB(clWindow), 10, i)))
+            << i;
+    EXPECT_EQ(settingsBar.pixel(200, 1), Rgb(clMenuText));
+    EXPECT_EQ(settingsBar.pixel(200, 12), Rgb(clWindow));
 }
 
 TEST(FancyButtonPaintTest, ACapsuleWithAnOddShortSideHasHalfCirclesForEveryRing) {
@@ -176,7 +185,7 @@ TEST(FancyButtonPaintTest, TransparentGlyphPixelsTakeTheInnermostRingsColour) {
     EXPECT_EQ(image.pixel(48, 12), qRgb(0, 0, 255));
 }
 
-TEST(FancyButtonPaintTest, LayoutsPlaceGlyphAndCaptionAsTheWorkedExample) {
+TEST(FancyButtonPaintTest, LayoutsPlaceGlyphAndCaptionOnTheirSideOfTheFace) {
     struct Case {
         TBmpLayout layout;
         int height, gx, gy, tx, ty;
@@ -313,27 +322,107 @@ TEST_F(CaptionPassTest, ADisabledCaptionIsDrawnInTheButtonColoursOverTheSameEffe
     EXPECT_EQ(Extent(image, shadow).bottomRight(), text.bottomRight() + QPoint(2, 2));
 }
 
-TEST(FancyButtonPaintTest, EveryShapeAndLookPaintsWithinItsBoxAndFreesItsRegions) {
-    for (const TShape shape : {shCapsule, shOval, shRectangle}) {
+// Paints the edge of a region the way a one-pixel frame must: every pixel of the region with
+// a neighbour to its left, right, top or bottom outside it. Worked out from the region's
+// pixels alone, apart from the painting code.
+void FrameByHand(QImage& image, HRGN region, QRgb color) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PtInRegion(region, x, y) &&
+                (!PtInRegion(region, x - 1, y) || !PtInRegion(region, x + 1, y) ||
+                 !PtInRegion(region, x, y - 1) || !PtInRegion(region, x, y + 1)))
+                image.setPixel(x, y, color);
+    DeleteObject(region);
+}
+
+// A button without caption or glyph as it must look: the outline filled in the face colour
+// and framed, framed again one pixel down and right, then each ring of the frame.
+QImage ExpectedButton(const TKivFancyButton& button, QRgb background) {
+    const int w = button.Width(), h = button.Height();
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(background);
+    const int d = std::min(w, h);
+    const int radius = button.CornerRadius();
+    const auto outline = [&] {
+        switch (button.Shape()) {
+        case shCapsule:
+            return CreateRoundRectRgn(0, 0, w, h, d, d);
+        case shOval:
+            return CreateEllipticRgn(0, 0, w, h);
+        default:
+            return radius ? CreateRoundRectRgn(0, 0, w, h, 2 * radius, 2 * radius)
+                          : CreateRectRgn(0, 0, w - 1, h - 1);
+        }
+    };
+    const QRgb face = Rgb(button.ButtonColor());
+    HRGN region = outline();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (PtInRegion(region, x, y))
+                image.setPixel(x, y, face);
+    const bool pressed = button.PressedLook();
+    FrameByHand(image, region, Rgb(pressed ? clBlack : clBtnShadow));
+    region = outline();
+    OffsetRgn(region, 1, 1);
+    FrameByHand(image, region, Rgb(pressed ? clBtnHighlight : clBtnShadow));
+    const int rings = FrameRingCount(button.FrameWidth());
+    for (int i = 0; i < rings; ++i) {
+        const int r = (button.Shape() == shCapsule ? d / 2 : radius) - i;
+        HRGN ring = button.Shape() == shOval ? CreateEllipticRgn(i + 1, i + 1, w - i, h - i)
+                    : r > 0 ? CreateRoundRectRgn(i + 1, i + 1, w - i, h - i, 2 * r, 2 * r)
+                            : CreateRectRgn(i + 1, i + 1, w - i - 1, h - i - 1);
+        FrameByHand(image, ring,
+                    Rgb(FrameRingColor(ColorToRGB(button.FrameColor()),
+                                       ColorToRGB(button.ButtonColor()), rings, i)));
+    }
+    return image;
+}
+
+TEST(FancyButtonPaintTest, EveryShapeAndLookPaintsItsOutlineAndRingsPixelForPixel) {
+    struct Case {
+        TShape shape;
+        int width, height, frameWidth, cornerRadius;
+    };
+    // Odd and even sides, squares and flat boxes, few and many rings, corners large and small.
+    const Case cases[] = {
+        {shCapsule, 97, 40, 6, 10},   {shCapsule, 120, 25, 9, 10},  {shCapsule, 26, 60, 13, 10},
+        {shOval, 97, 40, 6, 10},      {shOval, 41, 41, 9, 10},      {shOval, 60, 25, 12, 10},
+        {shRectangle, 97, 40, 6, 10}, {shRectangle, 64, 31, 9, 15}, {shRectangle, 50, 50, 6, 3},
+    };
+    for (const Case& c : cases) {
         for (const bool pressed : {false, true}) {
-            ButtonHost host(97, 40);
-            host.button->SetShape(shape);
-            host.button->SetCaption("&Zapisz");
-            host.button->SetFrameColor(Navy);
-            host.button->SetButtonColor(Stone);
+            ButtonHost host(c.width, c.height);
+            TKivFancyButton& button = *host.button;
+            button.SetShape(c.shape);
+            button.SetFrameWidth(c.frameWidth);
+            button.SetCornerRadius(c.cornerRadius);
+            // A system colour for the frame, as the settings bar has.
+            button.SetFrameColor(clMenuText);
+            button.SetButtonColor(Stone);
             if (pressed)
-                host.button->MousePress(mbLeft, ssLeft, 48, 20, false);
+                button.MousePress(mbLeft, ssLeft, c.width / 2, c.height / 2, false);
+            ASSERT_EQ(button.PressedLook(), pressed);
             const TGdiCounts before = GdiCounts();
             const QImage image = host.Render();
             const TGdiCounts after = GdiCounts();
-            ButtonHost::Save(image,
-                             QString("shape_%1%2").arg(int(shape)).arg(pressed ? "_pressed" : ""));
-            EXPECT_EQ(after.RegionsMade - before.RegionsMade, 7);
+            const QString name = QString("shape_%1_%2x%3%4")
+                                     .arg(int(c.shape))
+                                     .arg(c.width)
+                                     .arg(c.height)
+                                     .arg(pressed ? "_pressed" : "");
+            ButtonHost::Save(image, name);
+            EXPECT_EQ(after.RegionsMade - before.RegionsMade,
+                      1 + FrameRingCount(button.FrameWidth()));
             EXPECT_EQ(after.LiveRegions, before.LiveRegions);
-            // The last column and row of the box stay the parent's, but for the inner
-            // outline's one-pixel shift.
-            EXPECT_EQ(image.pixel(0, 0), ButtonHost::Background);
-            EXPECT_NE(image.pixel(48, 20), ButtonHost::Background);
+            const QImage expected = ExpectedButton(button, ButtonHost::Background);
+            int wrong = 0;
+            QPoint first;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (image.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0)
+                        first = QPoint(x, y);
+            EXPECT_EQ(wrong, 0) << name.toStdString() << ": first at " << first.x() << ","
+                                << first.y();
         }
     }
 }

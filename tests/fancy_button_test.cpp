@@ -216,6 +216,27 @@ TEST_F(FancyButtonInputTest, AWindowOffersATypedCharacterUntilOneControlTakesIt)
     EXPECT_EQ(clicks, (std::vector<TControl*>{a, b, b}));
 }
 
+TEST_F(FancyButtonInputTest, AnAltChordThatNoControlTakesIsNotTyped) {
+    a->SetCaption("&Bravo");
+    a->SetEnabled(false);
+    b->SetCaption("&Go");
+    auto* edit = new QLineEdit(&window);
+    edit->move(10, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(edit->text(), "");
+    // A letter without Alt is typed as before; the enabled accelerator still clicks.
+    QTest::keyClick(edit, Qt::Key_B);
+    QTest::keyClick(edit, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(edit->text(), "b");
+    EXPECT_EQ(clicks, std::vector<TControl*>{b});
+}
+
 TEST_F(FancyButtonInputTest, APressInsideTheOutlineLooksPressedUntilTheClick) {
     a->MousePress(mbLeft, ssLeft, 48, 12, false);
     EXPECT_TRUE(a->PressedLook());

@@ -165,7 +165,7 @@ TEST_F(IniFileTest, ARefusedWriteRaisesWithTheFullPath) {
     EXPECT_EQ(Bytes(u"plain"_s), "x");
 }
 
-// A file of the original program, with sections, comments and blank lines of its user's.
+// A file written elsewhere, in Windows-1250, with sections, comments and blank lines of its user's.
 TEST_F(IniFileTest, EveryOtherByteOfTheFileStaysAfterTheWrites) {
     struct Line {
         QByteArray before;

@@ -170,6 +170,22 @@ TEST_F(PaintedRegionTest, FrameRgnPaintsTheRegionsEdgePixels) {
                         }));
 }
 
+TEST_F(PaintedRegionTest, FrameRgnFollowsALargeCurvedCornerRowByRow) {
+    // Along a wide curve a row's edge pixel can have its left and right neighbours inside
+    // while the one above or below is outside: that pixel belongs to the frame too.
+    HRGN region = CreateRoundRectRgn(0, 0, 12, 10, 16, 16);
+    EXPECT_TRUE(FrameRgn(dc, region, brush, 1, 1));
+    const auto pixels = Pixels();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool edge = PtInRegion(region, x, y) &&
+                              (!PtInRegion(region, x - 1, y) || !PtInRegion(region, x + 1, y) ||
+                               !PtInRegion(region, x, y - 1) || !PtInRegion(region, x, y + 1));
+            EXPECT_EQ(pixels[y][x] == '#', edge) << x << "," << y;
+        }
+    DeleteObject(region);
+}
+
 TEST_F(PaintedRegionTest, FillRgnPaintsEveryPixelAndAHollowBrushNone) {
     HRGN region = CreateEllipticRgn(0, 0, 12, 10);
     EXPECT_TRUE(FillRgn(dc, region, GetStockObject(NULL_BRUSH)));

@@ -2,6 +2,8 @@
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/dialog_char.h"
+#include "platform/toolkit/popup_menu.h"
+#include "platform/toolkit/widget_font.h"
 
 namespace {
 QList<TControl*>& registry() {
@@ -20,6 +22,7 @@ void RunEventHandler(const std::function<void()>& handler) {
 TControl::TControl(QObject* owner) : QObject(owner) {
     registry().append(this);
     InstallDialogCharOffer();
+    Font.OnChange = [this] { FontChanged(); };
 }
 
 TControl::~TControl() {
@@ -67,6 +70,49 @@ void TControl::SetParent(QWidget* parent) {
         return;
     parent_ = parent;
     PlacementChanged();
+    if (parentFont_)
+        TakeParentFont();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    if (parentFont == parentFont_)
+        return;
+    parentFont_ = parentFont;
+    if (parentFont_)
+        TakeParentFont();
+}
+
+void TControl::TakeParentFont() {
+    const TFont* shown = ShownFont(parent_);
+    if (!shown)
+        return;
+    takingParentFont_ = true;
+    Font.Assign(*shown);
+    takingParentFont_ = false;
+}
+
+void TControl::FontChanged() {
+    if (!takingParentFont_)
+        parentFont_ = false;
+    Perform(CM_FONTCHANGED, 0, 0);
+}
+
+void TControl::SetHint(const QString& hint) {
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    HintChanged();
+}
+
+void TControl::SetShowHint(bool showHint) {
+    parentShowHint_ = false;
+    showHint_ = showHint;
+    HintChanged();
+}
+
+void TControl::SetParentShowHint(bool parentShowHint) {
+    parentShowHint_ = parentShowHint;
+    HintChanged();
 }
 
 LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -76,8 +122,18 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TControl::WndProc(TMessage& message) {
-    if (message.Msg == CM_ENABLEDCHANGED)
+    switch (message.Msg) {
+    case CM_ENABLEDCHANGED:
+    case CM_FONTCHANGED:
         Invalidate();
+        break;
+    case CM_PARENTFONTCHANGED:
+        if (parentFont_)
+            TakeParentFont();
+        break;
+    default:
+        break;
+    }
 }
 
 void TControl::Click() {
@@ -95,7 +151,22 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
         OnMouseUp(this, button, shift, x, y);
 }
 
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseMotion(TShiftState shift, int x, int y) {
+    if (!DragMotion(x, y))
+        MouseMove(shift, x, y);
+}
+
 void TControl::MousePress(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick) {
+    // An automatic drag takes the left press for itself.
+    if (button == mbLeft && DragMode == dmAutomatic) {
+        BeginDrag(true);
+        return;
+    }
     // Without double clicks in the style, the second press of one is a plain press.
     if (doubleClick && (controlStyle_ & csDoubleClicks))
         shift |= ssDouble;
@@ -109,6 +180,11 @@ void TControl::MousePress(TMouseButton button, TShiftState shift, int x, int y, 
 }
 
 void TControl::MouseRelease(TMouseButton button, TShiftState shift, int x, int y) {
+    if (Dragging()) {
+        if (button == mbLeft)
+            EndDrag(true);
+        return;
+    }
     if (button == mbLeft) {
         mouseCapture_ = false;
         if (clicked_) {
@@ -119,4 +195,6 @@ void TControl::MouseRelease(TMouseButton button, TShiftState shift, int x, int y
         }
     }
     MouseUp(button, shift, x, y);
+    if (button == mbRight && PopupMenu && parent_)
+        PopupMenu->Popup(parent_->mapToGlobal(QPoint(left_ + x, top_ + y)));
 }

@@ -53,13 +53,14 @@ protected:
         // With Alt held the character goes to the controls before the focused control sees
         // it; without, only once it comes back unused to the window.
         const QWidget* focus = QApplication::focusWidget();
-        const bool offer = (key->modifiers() & Qt::AltModifier)
-                               ? widget == focus || (!focus && widget->isWindow())
-                               : widget->isWindow();
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        const bool offer =
+            alt ? widget == focus || (!focus && widget->isWindow()) : widget->isWindow();
         bool taken = false;
         if (offer)
             RunEventHandler([&] { taken = OfferDialogChar(widget->window(), text[0].unicode()); });
-        return taken;
+        // An Alt chord that no control takes is not typed: it goes nowhere.
+        return taken || (offer && alt);
     }
 };
 

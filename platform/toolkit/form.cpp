@@ -3,6 +3,7 @@
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/caption_bar.h"
 #include "platform/toolkit/list_box.h"
+#include "platform/toolkit/widget_font.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -23,8 +24,8 @@ TForm::TForm(TFormBorderStyle borderStyle)
         auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
         connect(altF4, &QShortcut::activated, this, &QWidget::close);
     }
-    Font.OnChange = [this] { client_->setFont(Font.ToQFont()); };
-    client_->setFont(Font.ToQFont());
+    Font.OnChange = [this] { SetWidgetFont(*client_, Font, QPalette::WindowText); };
+    Font.OnChange();
     SetColor(color_);
     LayoutChrome();
 }

@@ -12,8 +12,10 @@
 // hands paints and mouse input to the control.
 class GraphicSurface : public QWidget {
 public:
-    GraphicSurface(TGraphicControl* control, QWidget* parent)
-        : QWidget(parent), control_(control) {}
+    GraphicSurface(TGraphicControl* control, QWidget* parent) : QWidget(parent), control_(control) {
+        // Moves reach the control with no button held too.
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -23,6 +25,18 @@ protected:
         const HDC dc = CreatePainterDC(&painter);
         RunEventHandler([&] { control_->Perform(WM_PAINT, dc, 0); });
         ReleasePainterDC(dc);
+    }
+
+    // The parent's font reaches the surface as it reaches every child that keeps its own.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+            RunEventHandler([&] { control_->Perform(CM_PARENTFONTCHANGED, 0, 0); });
+        QWidget::changeEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        RunEventHandler([&] { control_->MouseMotion(ShiftStateOf(event), at.x(), at.y()); });
     }
 
     void mousePressEvent(QMouseEvent* event) override { Press(event, false); }
@@ -83,14 +97,20 @@ void TGraphicControl::WndProc(TMessage& message) {
     Canvas.SetHandle(0);
 }
 
+void TGraphicControl::HintChanged() {
+    if (surface_)
+        surface_->setToolTip(HintShown() ? Hint() : QString());
+}
+
 void TGraphicControl::PlacementChanged() {
     if (!Parent()) {
         delete surface_.data();
         return;
     }
-    if (!surface_)
+    if (!surface_) {
         surface_ = new GraphicSurface(this, Parent());
-    else if (surface_->parentWidget() != Parent())
+        HintChanged();
+    } else if (surface_->parentWidget() != Parent())
         surface_->setParent(Parent());
     constexpr int largest = QWIDGETSIZE_MAX;
     surface_->setGeometry(Left(), Top(), std::clamp(Width(), 0, largest),

@@ -21,6 +21,7 @@ protected:
     void WndProc(TMessage& message) override;
     virtual void Paint() {}
     void PlacementChanged() override;
+    void HintChanged() override;
 
     TCanvas Canvas;
 

@@ -71,4 +71,11 @@ wait_for '^pressed 1$' 1
 xdotool key alt+o
 wait_for '^clicked$' 3
 [ "$(grep -c '^clicked$' "$OUT")" -eq 3 ] || fail "one click too many: $(tr '\n' ' ' <"$OUT")"
+
+# Typed into the focused edit: a plain letter is typed; Alt with the letter of the disabled
+# button, or of no button, goes nowhere.
+xdotool key a alt+b alt+x c
+wait_for '^typed ac$' 1
+grep -q '^typed .*[bx]' "$OUT" && fail "an Alt chord was typed: $(tr '\n' ' ' <"$OUT")"
+grep -q '^clicked disabled$' "$OUT" && fail "the disabled button was clicked"
 echo "ok"
