@@ -116,6 +116,61 @@ TEST_F(MainWindowLayoutTest, ATextTallerThanItsRowReachesIntoTheSpaceBelow) {
     EXPECT_GT(inked, 0);
 }
 
+TEST_F(MainWindowLayoutTest, WhatTheListRepaintsAfterEachChangeMatchesAWholeNewDrawing) {
+    ShowWindow();
+    TListBox* list = Form1->Lb;
+    // What the window shows, as flushed to the screen.
+    const auto shown = [] {
+        QApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(Form1->winId()).toImage();
+    };
+    const auto drawnAnew = [&] {
+        list->viewport()->repaint();
+        return shown();
+    };
+    int copies = 0;
+    const auto copied = [&] {
+        Copy("copied text " + QByteArray::number(++copies));
+        Tick();
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> action;
+    };
+    const std::vector<Step> steps = {
+        {"a tick appends and selects", copied},
+        {"another", copied},
+        {"a click", [&] { ClickRow(0); }},
+        {"a tick after the click", copied},
+        {"ticks until the list scrolls",
+         [&] {
+             while (list->TopIndex() == 0)
+                 copied();
+         }},
+        {"a tick on a scrolled list", copied},
+        {"a row added without selection", [&] { list->Items().Add("added"); }},
+        {"the list scrolled back", [&] { list->SetTopIndex(0); }},
+        {"a row added out of view", [&] { list->Items().Add("out of view"); }},
+        {"a selection from code", [&] { list->SetItemIndex(1); }},
+        {"a row lower than its text",
+         [&] {
+             Form1->ItemSpacing = -6;
+             list->Items().Put(2, "lower than its text");
+         }},
+        {"Usun", [&] { Form1->Usu1Click(); }},
+        {"Sortuj", [&] { Form1->BitBtn3Click(); }},
+        {"Kasuj", [&] { Form1->KasujClick(); }},
+        {"a tick on the emptied list", copied},
+    };
+    drawnAnew();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.action();
+        const QImage after = shown();
+        EXPECT_EQ(after, drawnAnew());
+    }
+}
+
 TEST_F(MainWindowLayoutTest, TheFocusedRowHasAFocusRectangle) {
     ShowWindow();
     Form1->activateWindow();

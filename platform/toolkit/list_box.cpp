@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -62,8 +63,18 @@ void TListBox::SetItemIndex(int index) {
 }
 
 void TListBox::Select(int index) {
+    const int before = selected_;
     selected_ = index >= 0 && index < model_.Count() ? index : -1;
-    viewport()->update();
+    if (selected_ == before)
+        return;
+    UpdateRow(before);
+    UpdateRow(selected_);
+}
+
+void TListBox::UpdateRow(int index) {
+    const TRect rect = ItemRect(index);
+    if (rect.Height() > 0)
+        viewport()->update(0, rect.Top, viewport()->width(), rect.Height());
 }
 
 void TListBox::DeleteSelected() {
@@ -99,10 +110,10 @@ void TListBox::ScrollIntoView(int index) {
         top_ = index;
     else if (ItemRect(index).Bottom > ClientHeight() || ItemRect(index).Height() == 0)
         top_ = TopFor(index);
-    Changed();
+    Changed(model_.Count());
 }
 
-void TListBox::Changed() {
+void TListBox::Changed(int firstChangedRow) {
     if (updating_)
         return;
     const int lastTop = LastTop();
@@ -119,7 +130,15 @@ void TListBox::Changed() {
     }
     // Set last: a range that clamps the bar's old value moves top_ through scrollContentsBy.
     top_ = top;
-    viewport()->update();
+    // Rows above the first changed one stay where they were drawn unless the list scrolled.
+    if (top_ != paintedTop_ || firstChangedRow <= top_) {
+        paintedTop_ = top_;
+        viewport()->update();
+        return;
+    }
+    const TRect rect = ItemRect(firstChangedRow);
+    if (rect.Height() > 0)
+        viewport()->update(0, rect.Top, viewport()->width(), viewport()->height() - rect.Top);
 }
 
 void TListBox::SetUpdating(bool updating) {
@@ -157,7 +176,7 @@ void TListBox::InsertRow(int index, const QByteArray& line) {
     model_.InsertRow(index, line, height);
     if (selected_ >= index)
         ++selected_;
-    Changed();
+    Changed(index);
 }
 
 void TListBox::RemoveRow(int index) {
@@ -285,19 +304,42 @@ bool TListBox::event(QEvent* event) {
     return true;
 }
 
-void TListBox::paintEvent(QPaintEvent*) {
+void TListBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), ToQColor(color_));
+    const QRect area = event->rect();
     const int height = ClientHeight();
+    const int width = ClientWidth();
+    // The rows that reach the area, and the one above them, whose text may run into it.
     int y = 0;
-    for (int row = top_; row < model_.Count() && y < height; ++row) {
+    int row = top_;
+    for (; row < model_.Count() && y < height; ++row) {
+        const int rowHeight = model_.RowHeight(row);
+        if (y + rowHeight >= area.top())
+            break;
+        y += rowHeight;
+    }
+    if (row > top_) {
+        --row;
+        y -= model_.RowHeight(row);
+    }
+    // Only the background that no row covers is filled, and only within the area, so
+    // that no fill is larger than it needs to be.
+    int bottom = y;
+    for (int last = row; last < model_.Count() && bottom < height && bottom <= area.bottom();
+         ++last)
+        bottom += model_.RowHeight(last);
+    const QColor background = ToQColor(color_);
+    painter.fillRect(QRect(0, bottom, viewport()->width(), viewport()->height()) & area,
+                     background);
+    painter.fillRect(QRect(width, 0, viewport()->width(), bottom) & area, background);
+    for (; row < model_.Count() && y < height && y <= area.bottom(); ++row) {
         const int rowHeight = model_.RowHeight(row);
         TOwnerDrawState state = 0;
         if (row == selected_)
             state |= odSelected;
         if (row == selected_ && hasFocus())
             state |= odFocused;
-        DrawRow(painter, {0, y, ClientWidth(), y + rowHeight}, row, state);
+        DrawRow(painter, {0, y, width, y + rowHeight}, row, state);
         y += rowHeight;
     }
 }
@@ -309,6 +351,7 @@ void TListBox::resizeEvent(QResizeEvent* event) {
 
 void TListBox::scrollContentsBy(int, int) {
     top_ = verticalScrollBar()->value();
+    paintedTop_ = top_;
     viewport()->update();
 }
 

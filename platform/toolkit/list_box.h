@@ -100,12 +100,15 @@ private:
     void ClearRows();
     // Selects without scrolling.
     void Select(int index);
+    // Repaints the row where it stands, if it is in view.
+    void UpdateRow(int index);
     void ScrollIntoView(int index);
     // The first row that leaves the given row in view at the bottom.
     int TopFor(int bottomRow) const;
     int LastTop() const;
-    // The scroll bar and the repaint after a change of the rows; deferred while updating.
-    void Changed();
+    // The scroll bar and the repaint after a change of the rows from the given one down;
+    // deferred while updating.
+    void Changed(int firstChangedRow = 0);
     void SetUpdating(bool updating);
     int MeasureRow(int index);
     void DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDrawState state);
@@ -122,5 +125,7 @@ private:
     int capacity_ = DefaultCapacity;
     int selected_ = -1;
     int top_ = 0;
+    // The first visible row as last drawn in full.
+    int paintedTop_ = 0;
     bool updating_ = false;
 };
