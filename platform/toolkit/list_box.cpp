@@ -43,6 +43,9 @@ TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent), items_(*this)
     // A frame two pixels wide, which event() paints as the platform's sunken edge.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    // The paint covers every pixel itself: no fill of the whole area before it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(1);
     Font.OnChange = [this] { viewport()->update(); };
     SetColor(color_);
