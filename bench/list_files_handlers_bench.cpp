@@ -1,6 +1,7 @@
 // The save and the load of the main window ("Zapisz", "Wczytaj") on a list of ENTRIES
-// entries of 50 to 130 bytes, against `cp` of the same file, with the peak memory of each
-// against the file's size. Runs offscreen on the simulated desktop.
+// entries of 50 to 130 bytes, against `cp` and `cp` + `sync` of the same file, with the
+// memory the rows hold and the peak of each handler against the file's size. Runs
+// offscreen on the simulated desktop.
 // Usage: list_files_handlers_bench [ENTRIES]
 #include "app/unit1.h"
 #include "clipboard/klip.h"
@@ -30,11 +31,13 @@ int main(int argc, char** argv) {
         application.Initialize();
         application.CreateForm(Form1);
         Form1->T->SetEnabled(false);
+        const long empty = StatusKb("VmRSS:");
         for (int i = 0; i < entries; ++i) {
             QByteArray entry = "entry " + QByteArray::number(i) + ' ';
             entry += QByteArray(50 + (i * 37) % 80 - entry.size(), char('a' + i % 26));
             Form1->Lb->Items().Add(entry);
         }
+        const long held = StatusKb("VmRSS:") - empty;
         const QString path = dir.filePath("list.txt");
         auto confirm = [&] {
             desktop.FileDialogSteps.push_back([path](const FileDialogRequest&) { return path; });
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
         t.start();
         std::system(("cp '" + path + "' '" + copy + "'").toLocal8Bit().constData());
         const double cp = Seconds(t);
+        t.start();
+        std::system(
+            ("cp '" + path + "' '" + copy + "' && sync '" + copy + "'").toLocal8Bit().constData());
+        const double cpSync = Seconds(t);
 
         confirm();
         before = StatusKb("VmRSS:");
@@ -65,10 +72,13 @@ int main(int argc, char** argv) {
 
         std::printf("%d entries, file %.1f MB, %zu boxes\n", entries, bytes / 1e6,
                     desktop.MessageBoxes.size());
-        std::printf("save %.3f s (peak +%.1f MB, %.2f x file), load %.3f s (peak +%.1f MB, "
-                    "%.2f x file), cp %.3f s, %d rows loaded\n",
-                    save, double(savePeak) / 1024, double(savePeak) * 1024 / bytes, load,
-                    double(loadPeak) / 1024, double(loadPeak) * 1024 / bytes, cp,
+        std::printf("rows held in %.1f MB (%.2f x file)\n", double(held) / 1024,
+                    double(held) * 1024 / bytes);
+        std::printf("save %.3f s (peak +%.1f MB, %.2f x file), cp + sync %.3f s, ratio %.2f\n",
+                    save, double(savePeak) / 1024, double(savePeak) * 1024 / bytes, cpSync,
+                    save / cpSync);
+        std::printf("load %.3f s (peak +%.1f MB, %.2f x file), cp %.3f s, ratio %.1f, %d rows\n",
+                    load, double(loadPeak) / 1024, double(loadPeak) * 1024 / bytes, cp, load / cp,
                     Form1->Lb->Items().GetCount());
     }
     Form1 = nullptr;
