@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
@@ -169,17 +168,10 @@ void TCaptionBar::ShowWindowMenu(const QPoint& at) {
         {QStringLiteral("Przywróć"), style()->standardIcon(QStyle::SP_TitleBarNormalButton),
          sizeable_ && (maximized || minimized), [this] { window_->showNormal(); }},
         {QStringLiteral("Przenieś"), QIcon(), !maximized && handle != nullptr,
-         [this, handle] {
-             // As from the keyboard: the pointer on the caption, the move ending at a click.
-             QCursor::setPos(mapToGlobal(rect().center()));
-             handle->startSystemMove();
-         }},
+         // The window follows the pointer from where it is until a click.
+         [handle] { handle->startSystemMove(); }},
         {QStringLiteral("Rozmiar"), QIcon(), sizeable_ && !maximized && handle != nullptr,
-         [this, handle] {
-             QCursor::setPos(
-                 window_->mapToGlobal(QPoint(window_->width(), window_->height()) - QPoint(1, 1)));
-             handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-         }},
+         [handle] { handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge); }},
         {QStringLiteral("Minimalizuj"), style()->standardIcon(QStyle::SP_TitleBarMinButton),
          sizeable_ && !minimized, [this] { window_->showMinimized(); }},
         {QStringLiteral("Maksymalizuj"), style()->standardIcon(QStyle::SP_TitleBarMaxButton),

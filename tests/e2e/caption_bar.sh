@@ -1,8 +1,9 @@
 # The main window's own caption bar behaves as a desktop caption under the window manager: a
 # click in place never starts a move, a drag past the drag distance does, a double click
-# maximises and restores, the icon and a right click open the window menu whose "Zamknij"
-# closes the program as its close button does, and the frame stops at the minimum size where
-# the icon, every caption button and the start of the caption stay in view.
+# maximises and restores, the icon and a right click open the window menu, whose "Przenieś"
+# and "Rozmiar" move and size the window and whose "Zamknij" closes the program as the close
+# button does; the frame stops at the minimum size, where the icon, every caption button and
+# the start of the caption stay in view.
 source "$E2E_LIB"
 make_program_folder
 make_runtime_folder
@@ -77,15 +78,40 @@ xdotool key Escape
 wait_until 3 menu_closed || fail "Escape left the window menu open"
 at "$MOVED_X" "$MOVED_Y" && sized 700 436 || fail "the menu changed the window"
 
+# "Przenieś", the first item that a restored window enables, makes the window follow the
+# pointer until a click; "Rozmiar", the next, does so with its lower right corner.
+menu_item() {
+    xdotool mousemove --window "$WID" "$CAPTION_X" "$CAPTION_Y" click 3
+    wait_until 3 menu_shown || fail "a right click on the caption opened no menu"
+    xdotool key "$@" Return
+    wait_until 3 menu_closed || fail "the window menu stayed open"
+    settle
+}
+menu_item Down
+xdotool mousemove_relative -- 30 20
+xdotool mousemove_relative -- 10 10
+wait_until 3 at $((MOVED_X + 40)) $((MOVED_Y + 30)) || fail "Przenieś left the window at $X,$Y"
+xdotool click 1
+xdotool mousemove_relative -- 20 20
+! wait_until 1 eval '! at $((MOVED_X + 40)) $((MOVED_Y + 30))' ||
+    fail "the window went on moving after the click that ends Przenieś"
+menu_item Down Down
+xdotool mousemove_relative -- 30 20
+xdotool mousemove_relative -- 10 10
+wait_until 3 sized 740 466 || fail "Rozmiar gave ${WIDTH}x$HEIGHT"
+xdotool click 1
+xdotool mousemove_relative -- 20 20
+! wait_until 1 eval '! sized 740 466' || fail "the size went on changing after the click"
+
 # The frame's corner dragged towards 60 x 40 stops at the minimum width.
 read -r MIN_W MIN_H < <(xprop -id "$WID" WM_NORMAL_HINTS |
     sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')
 [ -n "$MIN_W" ] || fail "the window gives the window manager no minimum size"
 [ "$MIN_W" -gt 60 ] || fail "a minimum width of $MIN_W leaves no room for the caption"
-xdotool mousemove --window "$WID" 698 434 mousedown 1
+xdotool mousemove --window "$WID" 738 464 mousedown 1
 settle
-xdotool mousemove_relative -- -640 -396
-wait_until 3 eval '! sized 700 436' || true
+xdotool mousemove_relative -- -680 -426
+wait_until 3 eval '! sized 740 466' || true
 xdotool mouseup 1
 expected_h=$((MIN_H > 40 ? MIN_H : 40))
 wait_until 3 sized "$MIN_W" "$expected_h" ||
