@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,4 +157,112 @@ TEST_F(NotepadPrintingTest, WithNoPrinterDrukujShowsThePrinterErrorAndPrintsNoth
     Form1->BitBtn1->Click();
     EXPECT_EQ(desktop->PrintJobs.size(), 1u);
     EXPECT_EQ(desktop->MessageBoxes.size(), 1u);
+}
+
+TEST_F(NotepadPrintingTest, AJobTheSpoolerRefusesShowsItsDescriptionAndLeavesNoJobOpen) {
+    desktop->Refusing = {"Laser"};
+    Form1->BitBtn1->Click();
+    ASSERT_EQ(desktop->PrintJobs.size(), 1u);
+    EXPECT_TRUE(desktop->PrintJobs[0].refused);
+    ASSERT_EQ(desktop->MessageBoxes.size(), 1u);
+    EXPECT_EQ(desktop->MessageBoxes[0].text, "Destination \"Laser\" is not accepting jobs.");
+    EXPECT_EQ(desktop->MessageBoxes[0].icon, MessageIcon::Error);
+
+    // The refused job is over: once the queue takes jobs again, the next click prints.
+    desktop->Refusing = {};
+    Form1->BitBtn1->Click();
+    ASSERT_EQ(desktop->PrintJobs.size(), 2u);
+    EXPECT_FALSE(desktop->PrintJobs[1].refused);
+    EXPECT_EQ(desktop->MessageBoxes.size(), 1u);
+}
+
+// A page of five lines of the notepad's font, so that a short text spans pages.
+class NotepadPrintJobTest : public NotepadPrintingTest {
+protected:
+    void SetUp() override {
+        NotepadPrintingTest::SetUp();
+        desktop->PrinterPixelsPerInch = 96;
+        TFont printed;
+        printed.Assign(Form1->Memo1->Font);
+        const int line = QFontMetrics(printed.ToQFont()).height() + 2;
+        desktop->PageHeight = 7 * line;
+        ShowWindow();
+    }
+    // Every text printed, in order, over all pages of the one job.
+    std::vector<QString> PrintedTexts() const {
+        std::vector<QString> texts;
+        for (const std::vector<PrintedText>& page : desktop->PrintJobs.at(0).pages)
+            for (const PrintedText& t : page)
+                texts.push_back(t.text);
+        return texts;
+    }
+};
+
+TEST_F(NotepadPrintJobTest, EventsRunAfterEachPageAndWhileTheSpoolerTakesTheJob) {
+    Form1->Memo1->SetText("L0\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9\r\nL10\r\nL11");
+    // Each time the job lets events run, a posted event is pending; it must have run by the
+    // next time.
+    int spooled = 0;
+    int pending = 0;
+    int ranInTime = 0;
+    desktop->WhileSpooling = [&] {
+        ++spooled;
+        if (pending == 0)
+            ++ranInTime;
+        pending = 1;
+        QTimer::singleShot(0, [&] { pending = 0; });
+    };
+    Form1->BitBtn1->Click();
+    EXPECT_TRUE(desktop->MessageBoxes.empty());
+    ASSERT_EQ(desktop->PrintJobs.size(), 1u);
+    const size_t pages = desktop->PrintJobs[0].pages.size();
+    ASSERT_GE(pages, 3u);
+    // After each page but the last, and once more while the spooler takes the document.
+    EXPECT_EQ(spooled, static_cast<int>(pages));
+    EXPECT_EQ(ranInTime, spooled);
+    EXPECT_EQ(pending, 0);
+}
+
+TEST_F(NotepadPrintJobTest, ASecondDrukujDuringAJobFailsAndTheJobGoesOn) {
+    Form1->Memo1->SetText("L0\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9");
+    std::vector<QString> expected;
+    for (int i = 0; i < 10; ++i)
+        expected.push_back(QStringLiteral("L%1").arg(i));
+    bool clicked = false;
+    desktop->WhileSpooling = [&] {
+        if (!std::exchange(clicked, true))
+            Form1->BitBtn1->Click();
+    };
+    Form1->BitBtn1->Click();
+    ASSERT_EQ(desktop->MessageBoxes.size(), 1u);
+    EXPECT_EQ(desktop->MessageBoxes[0].text, "Impression en cours.");
+    ASSERT_EQ(desktop->PrintJobs.size(), 1u);
+    EXPECT_TRUE(desktop->PrintJobs[0].ended);
+    EXPECT_EQ(PrintedTexts(), expected);
+
+    // The job ended: the next click prints.
+    desktop->WhileSpooling = nullptr;
+    Form1->BitBtn1->Click();
+    EXPECT_EQ(desktop->PrintJobs.size(), 2u);
+    EXPECT_EQ(desktop->MessageBoxes.size(), 1u);
+}
+
+TEST_F(NotepadPrintJobTest, ANotepadChangedDuringAJobIsReadAsItThenIsUpToTheCountTakenFirst) {
+    Form1->Memo1->SetText("L0\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9\r\nL10\r\nL11");
+    desktop->WhileSpooling = [&] {
+        if (desktop->PrintJobs[0].pages.size() == 1)
+            Form1->Memo1->SetText("X0\r\nX1\r\nX2\r\nX3\r\nX4\r\nX5\r\nX6\r\nX7");
+    };
+    Form1->BitBtn1->Click();
+    ASSERT_EQ(desktop->PrintJobs.size(), 1u);
+    const std::vector<PrintedText>& first = desktop->PrintJobs[0].pages.at(0);
+    ASSERT_FALSE(first.empty());
+    // The lines after the first page come from the new text; those beyond its end print as
+    // empty lines, and nothing is printed past the twelve lines counted at the start.
+    std::vector<QString> expected;
+    for (size_t i = 0; i < first.size(); ++i)
+        expected.push_back(QStringLiteral("L%1").arg(i));
+    for (size_t i = first.size(); i < 8; ++i)
+        expected.push_back(QStringLiteral("X%1").arg(i));
+    EXPECT_EQ(PrintedTexts(), expected);
 }

@@ -5,6 +5,13 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+// Called while the system spools a job: after each page and while the spooler takes the
+// document. It lets pending window messages run; nothing aborts a job.
+using AbortProc = std::function<void()>;
+
 // One document on a printer, drawn in the printer's pixels from the top-left corner of its
 // printable area. It starts on its first page.
 class PrintJob {
@@ -23,6 +30,7 @@ public:
                          const QColor& color) = 0;
     // Ends the page and starts the next one.
     virtual void NewPage() = 0;
-    // Ends the last page and hands the document to the spooler.
-    virtual void EndDoc() = 0;
+    // Ends the last page and hands the document to the spooler. Nothing when the spooler
+    // took it; else the system's description of why it did not.
+    virtual std::optional<QString> EndDoc() = 0;
 };

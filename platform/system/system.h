@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -54,9 +55,9 @@ public:
     // The system's default printer when it is one of the installed printers, else empty.
     virtual QString DefaultPrinter() = 0;
     // Opens the printer and starts a document on its first page; null when the printer
-    // cannot be opened.
-    virtual std::unique_ptr<PrintJob> StartDocA(const QString& printer,
-                                                const QString& documentName) = 0;
+    // cannot be opened. The job calls abort while it is spooled.
+    virtual std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName,
+                                                AbortProc abort) = 0;
 
     // The notification area: whether the desktop has one, and this program's one icon in
     // it. Showing an icon that is there already changes only its picture and tooltip;
@@ -120,8 +121,9 @@ inline void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR e
 inline QString DefaultPrinter() {
     return CurrentSystem().DefaultPrinter();
 }
-inline std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName) {
-    return CurrentSystem().StartDocA(printer, documentName);
+inline std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName,
+                                           AbortProc abort) {
+    return CurrentSystem().StartDocA(printer, documentName, std::move(abort));
 }
 inline BOOL ChooseFont(ChooseFontData& data) {
     return CurrentSystem().ChooseFont(data);

@@ -96,6 +96,10 @@ void TApplication::Terminate() {
     QCoreApplication::quit();
 }
 
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
 void TApplication::DestroyForms() {
     mainForm_ = nullptr;
     while (!forms_.empty())

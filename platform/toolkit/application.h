@@ -53,6 +53,8 @@ public:
     // Shows the main window and runs the message loop until the program is told to end.
     void Run();
     void Terminate();
+    // Runs the pending events, timer ticks and input included, then returns.
+    void ProcessMessages();
     // Destroys the windows, the last created first.
     void DestroyForms();
 

@@ -1,6 +1,7 @@
 #include "platform/toolkit/printer.h"
 
 #include "platform/system/system.h"
+#include "platform/toolkit/application.h"
 
 #include <memory>
 
@@ -12,7 +13,10 @@ void TPrinter::BeginDoc() {
         printer = DefaultPrinter();
     if (printer.isEmpty())
         throw EPrinter(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
-    job_ = StartDocA(printer, QString());
+    job_ = StartDocA(printer, QString(), [] {
+        if (Application)
+            Application->ProcessMessages();
+    });
     if (!job_)
         throw EPrinter(QStringLiteral("Imprimante sélectionnée incorrecte"));
     printer_ = printer;
@@ -23,8 +27,11 @@ void TPrinter::NewPage() {
 }
 
 void TPrinter::EndDoc() {
-    job_->EndDoc();
+    // The job stays open while it is spooled: a print command meanwhile finds it printing.
+    const std::optional<QString> refused = job_->EndDoc();
     job_.reset();
+    if (refused)
+        throw EPrinter(*refused);
 }
 
 void TPrinter::SetFont(const TFont& font) {

@@ -20,9 +20,11 @@ class TPrinter {
 public:
     // Starts a document without a name on its first page. Raises EPrinter when there is no
     // default printer, when the printer cannot be opened, or while a document is still open.
+    // While the job is spooled, pending events run, so a print command can come meanwhile.
     void BeginDoc();
     void NewPage();
-    // Ends the last page and hands the document to the spooler.
+    // Ends the last page and hands the document to the spooler. Raises EPrinter with the
+    // system's description when the spooler refuses it; the job is over either way.
     void EndDoc();
     bool Printing() const { return job_ != nullptr; }
 

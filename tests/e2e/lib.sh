@@ -241,10 +241,12 @@ CONF
     wait_until 10 scheduler_up || fail "the private CUPS scheduler did not start"
 }
 
-# Adds a queue to the private scheduler that renders like the PDF printer (its PPD, the cairo
-# renderer, so the text reads back) and writes each job's PostScript to $CUPS_DIR/out/NAME.
+# Adds a queue to the private scheduler that renders like the PDF printer (its PPD, or the
+# one given as the second argument; the cairo renderer, so the text reads back) and writes
+# each job's PostScript to $CUPS_DIR/out/NAME.
 add_file_queue() {
-    lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+    lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1" \
+        -P "${2:-/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd}" \
         -o pdftops-renderer-default=pdftocairo 2>/dev/null || fail "the queue $1 could not be made"
 }
 

@@ -4,7 +4,8 @@ namespace {
 // Draws into the desktop's record of its document; the record may grow meanwhile.
 class SimulatedPrintJob : public PrintJob {
 public:
-    SimulatedPrintJob(SimulatedSystem& desktop, size_t job) : desktop_(desktop), job_(job) {
+    SimulatedPrintJob(SimulatedSystem& desktop, size_t job, AbortProc abort)
+        : desktop_(desktop), job_(job), abort_(std::move(abort)) {
         Record().pages.emplace_back();
     }
 
@@ -17,14 +18,31 @@ public:
                  const QColor& color) override {
         Record().pages.back().push_back({x, y, text, font, color});
     }
-    void NewPage() override { Record().pages.emplace_back(); }
-    void EndDoc() override { Record().ended = true; }
+    void NewPage() override {
+        Spool();
+        Record().pages.emplace_back();
+    }
+    std::optional<QString> EndDoc() override {
+        Spool();
+        RecordedPrintJob& record = Record();
+        record.ended = true;
+        if (!desktop_.Refusing.contains(record.printer))
+            return std::nullopt;
+        record.refused = true;
+        return QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(record.printer);
+    }
 
 private:
     RecordedPrintJob& Record() { return desktop_.PrintJobs[job_]; }
+    void Spool() {
+        if (desktop_.WhileSpooling)
+            desktop_.WhileSpooling();
+        abort_();
+    }
 
     SimulatedSystem& desktop_;
     size_t job_;
+    AbortProc abort_;
 };
 } // namespace
 
@@ -33,9 +51,9 @@ QString SimulatedSystem::DefaultPrinter() {
 }
 
 std::unique_ptr<PrintJob> SimulatedSystem::StartDocA(const QString& printer,
-                                                     const QString& documentName) {
+                                                     const QString& documentName, AbortProc abort) {
     if (!Printers.contains(printer) || OpenFails.contains(printer))
         return nullptr;
-    PrintJobs.push_back({printer, documentName, {}, false});
-    return std::make_unique<SimulatedPrintJob>(*this, PrintJobs.size() - 1);
+    PrintJobs.push_back({printer, documentName, {}, false, false});
+    return std::make_unique<SimulatedPrintJob>(*this, PrintJobs.size() - 1, std::move(abort));
 }

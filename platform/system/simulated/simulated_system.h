@@ -32,7 +32,9 @@ struct RecordedPrintJob {
     QString printer;
     QString documentName;
     std::vector<std::vector<PrintedText>> pages;
+    // Handed to the spooler, which took it or refused it.
     bool ended = false;
+    bool refused = false;
 };
 
 struct RecordedMessageBox {
@@ -66,8 +68,8 @@ public:
     QString ModuleFileName() override;
     void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) override;
     QString DefaultPrinter() override;
-    std::unique_ptr<PrintJob> StartDocA(const QString& printer,
-                                        const QString& documentName) override;
+    std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName,
+                                        AbortProc abort) override;
     bool TrayAvailable() override { return trayAvailable_; }
     void ShowTrayIcon(const QIcon& icon, const QString& tip,
                       std::function<void()> onClick) override;
@@ -129,10 +131,15 @@ public:
     std::vector<RecordedKeyEvent> KeyEvents;
 
     // The installed printers and the one the system names as its default; a default that
-    // is not installed is no default. A printer named in OpenFails cannot be opened.
+    // is not installed is no default. A printer named in OpenFails cannot be opened; one named
+    // in Refusing opens, but its spooler refuses every document.
     QStringList Printers;
     QString DefaultPrinterName;
     QStringList OpenFails;
+    QStringList Refusing;
+    // Runs each time a job lets events run (after each page, and while the spooler takes the
+    // document), before it runs them.
+    std::function<void()> WhileSpooling;
     // Every printer's printable area in its pixels, and its resolution.
     int PageWidth = 2400;
     int PageHeight = 3300;

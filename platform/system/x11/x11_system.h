@@ -37,10 +37,10 @@ public:
     // XTest key events on a connection of its own; keys without a key on this keyboard
     // are left out.
     void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) override;
-    // Qt's printers on CUPS.
+    // Qt's printers on CUPS; a job is drawn by Qt and handed to the queue through libcups.
     QString DefaultPrinter() override;
-    std::unique_ptr<PrintJob> StartDocA(const QString& printer,
-                                        const QString& documentName) override;
+    std::unique_ptr<PrintJob> StartDocA(const QString& printer, const QString& documentName,
+                                        AbortProc abort) override;
     BOOL ChooseFont(ChooseFontData& data) override;
     BOOL ChooseColor(ChooseColorData& data) override;
     // Only "open", and only a well-formed address, which goes to the desktop's URL opener
