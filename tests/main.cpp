@@ -1,3 +1,5 @@
+#include "platform/system/x11/desktop_setup.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     }
     QFile::setPermissions(home.path() + "/runtime",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The layouts' fonts get the faces that the program gives them on the desktop.
+    AddFontAliases();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -18,8 +18,8 @@ rows_saved() {
     rm -f "$PROGRAM_DIR/Save/Lista.txt"
     click_zapisz
     local dialog
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -1) ||
-        fail "no 'Save As' dialog"
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zachowaj jako$' | head -1) ||
+        fail "no 'Zachowaj jako' dialog"
     xdotool windowactivate --sync "$dialog" key Return
     wait_until 5 test -e "$PROGRAM_DIR/Save/Lista.txt" || fail "the list was not saved"
     xdotool windowactivate --sync "$WID" 2>/dev/null || true

@@ -40,8 +40,8 @@ wait_until 5 box_gone || fail "the box did not close"
 wait_ticks 1
 copy_text C
 click_zapisz
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -1) ||
-    fail "no 'Save As' dialog"
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zachowaj jako$' | head -1) ||
+    fail "no 'Zachowaj jako' dialog"
 xdotool windowactivate --sync "$dialog" key Return
 printf 'A\r\n#*#\r\nB\r\n#*#\r\nC\r\n#*#\r\n' >"$WORK/expected"
 wait_until 5 same_bytes "$PROGRAM_DIR/Save/Lista.txt" "$WORK/expected" ||

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The toolkit's file dialogs on the real desktop: Enter confirms the proposed name and the
-# default extension joins it, a typed name is taken, an existing file is taken without a
-# question, Escape cancels, and timers go on while the dialog is open.
+# The toolkit's file dialogs on the real desktop, titled in Polish: Enter confirms the
+# proposed name and the default extension joins it, a typed name is taken, an existing file
+# is taken without a question, Escape cancels, and timers go on while the dialog is open.
 source "$E2E_LIB"
 make_work_folder "/tmp/norvane dialog ż.XXXXXX"
 mkdir "$WORK/Save"
@@ -9,9 +9,9 @@ mkdir "$WORK/Save"
 # run_dialog KIND PROPOSED KEY...: shows the dialog, sends it the keys (type:TEXT types
 # TEXT), and leaves the tool's output in $WORK/out.
 run_dialog() {
-    local kind=$1 proposed=$2 title=Open
+    local kind=$1 proposed=$2 title=Otwórz
     shift 2
-    [ "$kind" = save ] && title="Save As"
+    [ "$kind" = save ] && title="Zachowaj jako"
     "$E2E_TOOLS/file_dialog_tool" "$kind" "$proposed" >"$WORK/out" 2>"$WORK/err" &
     local pid=$! wid
     wid=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^$title\$" |

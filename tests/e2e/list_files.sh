@@ -35,7 +35,7 @@ copy_text $'two\r\nlines'
 copy_text "trzeci ż"
 
 click_strip 2
-confirm_dialog "Save As"
+confirm_dialog "Zachowaj jako"
 printf 'first\r\n#*#\r\ntwo\r\nlines\r\n#*#\r\ntrzeci \xc5\xbc\r\n#*#\r\n' >"$RUNTIME/expected-file"
 wait_until 5 same_bytes "$PROGRAM_DIR/Save/Lista.txt" "$RUNTIME/expected-file" ||
     fail "Save/Lista.txt holds '$(od -c "$PROGRAM_DIR/Save/Lista.txt" 2>&1)'"
@@ -43,9 +43,9 @@ wait_until 5 same_bytes "$PROGRAM_DIR/Save/Lista.txt" "$RUNTIME/expected-file" |
 copy_text "fourth"
 click_strip 0
 click_strip 1
-confirm_dialog "Open"
-dialog_gone() { ! xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; }
-wait_until 5 dialog_gone || fail "the Open dialog stayed"
+confirm_dialog "Otwórz"
+dialog_gone() { ! xdotool search --onlyvisible --name '^Otwórz$' >/dev/null 2>&1; }
+wait_until 5 dialog_gone || fail "the Otwórz dialog stayed"
 settle
 
 # The first row is the first loaded entry, which gained CR LF; the next is the second.

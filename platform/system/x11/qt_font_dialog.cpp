@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -24,6 +26,9 @@ double PixelsPerInch() {
     return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
+// The data's font as the dialog's lists can show it: the face and the style name that the
+// desktop draws it with, which are its own where the desktop has them. The style goes by
+// name, since the lists name styles as the faces do, not in the dialog's language.
 QFont DialogFont(const ChooseFontData& data) {
     QFont font(data.FaceName);
     // The dialog lists sizes in points.
@@ -32,7 +37,21 @@ QFont DialogFont(const ChooseFontData& data) {
     font.setItalic(data.Style & 2);
     font.setUnderline(data.Style & 4);
     font.setStrikeOut(data.Style & 8);
+    const QFontInfo drawn(font);
+    font.setFamily(drawn.family());
+    font.setStyleName(drawn.styleName());
     return font;
+}
+
+// A face the desktop lacks is shown by its own name, as if typed, over the substitute that
+// the lists select.
+void ShowOwnFace(QFontDialog& fonts, const QString& face) {
+    const QString listed = fonts.currentFont().family();
+    if (listed.compare(face, Qt::CaseInsensitive) == 0)
+        return;
+    for (QLineEdit* edit : fonts.findChildren<QLineEdit*>())
+        if (edit->isReadOnly() && edit->text() == listed)
+            edit->setText(face);
 }
 
 std::uint8_t StyleOf(const QFont& font) {
@@ -109,6 +128,7 @@ bool RunQtFontDialog(ChooseFontData& data) {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Czcionka"));
     auto* fonts = new FontPart(DialogFont(data), &dialog);
+    ShowOwnFace(*fonts, data.FaceName);
     QComboBox* colors = ColorList(data.Color);
     auto* effects = new QFormLayout;
     effects->addRow(QStringLiteral("Kolor:"), colors);
@@ -120,8 +140,7 @@ bool RunQtFontDialog(ChooseFontData& data) {
     column->addLayout(effects);
     column->addWidget(buttons);
     dialog.setWindowModality(Qt::ApplicationModal);
-    // For a face or style it lacks, the dialog shows its nearest; what the user leaves as
-    // shown stays the font's own.
+    // What the user leaves as shown stays the font's own, a missing face's name included.
     const QFont shown = fonts->currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return false;

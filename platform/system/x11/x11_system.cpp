@@ -1,6 +1,7 @@
 #include "platform/system/x11/x11_system.h"
 
 #include "platform/system/memory.h"
+#include "platform/system/x11/desktop_setup.h"
 #include "platform/system/x11/selection_content.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,11 @@ QString MimeTypeOf(UINT format) {
 // The block table is made first, so that it outlives a backend destroyed at exit.
 X11System::X11System() {
     GlobalData(0);
-    if (QCoreApplication::instance())
+    AddFontAliases();
+    if (QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(&inputTime_);
+        InstallQtTranslations();
+    }
 }
 
 // May run after the QApplication is gone.
