@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 class ToolkitTest : public SimulatedDesktopTest {
@@ -109,6 +111,42 @@ TEST_F(ToolkitTest, TheClipboardObjectReadsWritesAndRaisesWhenItCannotOpen) {
     EXPECT_TRUE(desktop->IsOpenByProgram());
     Clipboard()->Close();
     EXPECT_FALSE(desktop->IsOpenByProgram());
+}
+
+// A system that refuses what a close puts out, as X refuses a clipboard taken at a time before
+// another program's copy; a close that puts nothing goes through.
+class RefusingCloseSystem : public SimulatedSystem {
+public:
+    HANDLE SetClipboardData(UINT format, HANDLE data) override {
+        put_ = true;
+        return SimulatedSystem::SetClipboardData(format, data);
+    }
+    BOOL CloseClipboard() override {
+        const bool refused = std::exchange(put_, false);
+        return SimulatedSystem::CloseClipboard() && !refused;
+    }
+
+private:
+    bool put_ = false;
+};
+
+TEST(ClipboardObjectTest, AWriteThatTheSystemRefusesAtTheCloseRaisesAndLeavesItClosed) {
+    auto backend = std::make_unique<RefusingCloseSystem>();
+    RefusingCloseSystem* desktop = backend.get();
+    InstallSystem(std::move(backend));
+    desktop->PutAsProgram("other", {{CF_TEXT, "theirs"}});
+    try {
+        Clipboard()->SetAsText("ours");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Impossible d'ouvrir le Presse-papiers");
+    }
+    EXPECT_FALSE(desktop->IsOpenByProgram());
+    // The object is closed again: the next operation opens the clipboard anew.
+    const int opens = desktop->OpenCount();
+    EXPECT_NO_THROW(Clipboard()->AsText());
+    EXPECT_EQ(desktop->OpenCount(), opens + 1);
+    InstallSystem(nullptr);
 }
 
 TEST_F(ToolkitTest, TheListRaisesItsIndexAndInsertErrors) {
