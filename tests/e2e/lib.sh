@@ -177,6 +177,39 @@ wait_until() {
     done
 }
 
+# A display of the script's own with openbox, for a test that changes what every client of a
+# display shares (its notification-area host, its keyboard layout) and so must leave the
+# harness's display alone: exports DISPLAY, so every client started after uses it. It ends at
+# exit.
+start_own_display() {
+    local number_file
+    number_file=$(mktemp "${TMPDIR:-/tmp}/norvane-display.XXXXXX")
+    remove_at_exit "$number_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$number_file" \
+        >/dev/null 2>&1 &
+    kill_at_exit $!
+    has_number() { [ -s "$number_file" ]; }
+    wait_until 5 has_number || fail "no display of the script's own"
+    export DISPLAY=":$(head -1 "$number_file")"
+    display_up() { xdpyinfo >/dev/null 2>&1; }
+    wait_until 5 display_up || fail "the script's own display does not answer"
+    openbox --sm-disable >/dev/null 2>&1 &
+    kill_at_exit $!
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 5 wm_up || fail "openbox did not start on the script's own display"
+}
+
+# Whether the display has a notification-area host.
+tray_host_up() { "$E2E_TOOLS/selection_owner" _NET_SYSTEM_TRAY_S0 >/dev/null 2>&1; }
+
+# Starts a notification-area host, trayer as the harness starts it; sets TRAY_PID.
+start_tray_host() {
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+    TRAY_PID=$!
+    kill_at_exit "$TRAY_PID"
+    wait_until 5 tray_host_up || fail "trayer did not start"
+}
+
 # The program's icon in the notification area: its small mapped window other than the main
 # window, as trayer embeds it. Arguments: the program's process id and its main window.
 tray_icon_of() {

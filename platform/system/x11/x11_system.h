@@ -34,8 +34,9 @@ public:
 
     void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
-    // XTest key events on a connection of its own; keys without a key on this keyboard
-    // are left out.
+    // XTest key events on a connection of its own; a letter the layout lacks goes out on a
+    // spare keycode, lent for its press and release; a key that cannot be sent at all is
+    // reported on the program's error output.
     void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) override;
     // Qt's printers on CUPS; a job is drawn by Qt and handed to the queue through libcups.
     QString DefaultPrinter() override;
