@@ -66,6 +66,47 @@ TEST_F(TrayAndRollerTest, WithoutANotificationAreaTheTrayButtonMinimisesTheWindo
     EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isMinimized(); }));
 }
 
+TEST_F(TrayAndRollerTest, WhenTheNotificationAreaGoesTheHiddenWindowComesBack) {
+    ShowWindow();
+    QTest::mouseClick(Form1->FormTrayIcon1->CaptionButton, Qt::LeftButton);
+    ASSERT_TRUE(Form1->isHidden());
+    desktop->SetTrayAvailable(false);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(desktop->TrayIconShown()) << "the icon stays for the next notification area";
+    // A shown window stays as it is when one appears and goes again.
+    desktop->SetTrayAvailable(true);
+    desktop->SetTrayAvailable(false);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form1->isMinimized());
+}
+
+TEST_F(TrayAndRollerTest, AMinimisedWindowThatWaitsForTheNotificationAreaGoesIntoIt) {
+    desktop->SetTrayAvailable(false);
+    ShowWindow();
+    Form1->Tt->SetEnabled(true);
+    Form1->Tt->Tick();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isMinimized(); }));
+    EXPECT_FALSE(desktop->TrayIconShown());
+    desktop->SetTrayAvailable(true);
+    EXPECT_TRUE(Form1->isHidden());
+    ASSERT_TRUE(desktop->TrayIconShown());
+    desktop->ClickTrayIcon();
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form1->isMinimized()) << "restored whole, not to the taskbar";
+}
+
+TEST_F(TrayAndRollerTest, AWindowTheUserBroughtBackStaysWhenTheNotificationAreaAppears) {
+    desktop->SetTrayAvailable(false);
+    ShowWindow();
+    Form1->FormTrayIcon1->MinimizeToTray();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isMinimized(); }));
+    Form1->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isMinimized(); }));
+    desktop->SetTrayAvailable(true);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(desktop->TrayIconShown());
+}
+
 TEST_F(TrayAndRollerTest, RollingUpCutsTheWindowToItsCaptionBarAndKeepsItsSize) {
     ShowWindow();
     TCaptionButton* button = Form1->FormRoller1->CaptionButton;

@@ -28,29 +28,49 @@ TFormTrayIcon::TFormTrayIcon(TForm* form, int btnOrder, const QString& hint)
     : QObject(form), CaptionButton(new TCaptionButton(form, btnOrder, hint, TrayGlyph())),
       form_(form) {
     connect(CaptionButton, &QToolButton::clicked, this, &TFormTrayIcon::MinimizeToTray);
+    CurrentSystem().WatchTray([this](bool available) { TrayChanged(available); });
 }
 
 TFormTrayIcon::~TFormTrayIcon() {
+    SystemBackend& system = CurrentSystem();
+    system.WatchTray(nullptr);
     if (iconShown_)
-        CurrentSystem().RemoveTrayIcon();
+        system.RemoveTrayIcon();
 }
 
 void TFormTrayIcon::MinimizeToTray() {
     SystemBackend& system = CurrentSystem();
     if (!system.TrayAvailable()) {
+        trayAwaited_.setRemainingTime(std::chrono::minutes(1));
         form_->showMinimized();
         return;
     }
+    trayAwaited_ = QDeadlineTimer();
     const QString title = Application ? Application->Title() : QString();
     system.ShowTrayIcon(form_->windowIcon(), title, [this] { RestoreFromTray(); });
     iconShown_ = true;
     form_->hide();
 }
 
+void TFormTrayIcon::TrayChanged(bool available) {
+    if (!available) {
+        if (iconShown_)
+            RestoreFromTray();
+        return;
+    }
+    if (!trayAwaited_.hasExpired() && form_->isMinimized())
+        MinimizeToTray();
+}
+
 void TFormTrayIcon::RestoreFromTray() {
     if (!form_->isHidden())
         return;
-    form_->show();
+    // A window minimised while it waited for the notification area comes back whole; its
+    // state is left alone while it is hidden, since leaving the minimised state maps it.
+    if (form_->isMinimized())
+        form_->showNormal();
+    else
+        form_->show();
     form_->raise();
     form_->activateWindow();
 }

@@ -2,14 +2,16 @@
 
 #include "platform/packs/caption_button.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 
 class TForm;
 
 // A caption-bar button that sends the window to the notification area; one left click on
-// the icon brings it back. The icon stays once it is there, until the program ends. Where
-// the desktop has no notification area the window is minimised instead, so it is never
-// out of reach.
+// the icon brings it back. The icon stays once it is there, until the program ends. The
+// window is never out of reach: where the desktop has no notification area it is minimised
+// instead, and goes into one that appears within a minute while it is still minimised; when
+// the notification area goes away while the window is hidden in it, the window comes back.
 class TFormTrayIcon : public QObject {
 public:
     TFormTrayIcon(TForm* form, int btnOrder, const QString& hint);
@@ -24,6 +26,10 @@ public:
     TCaptionButton* CaptionButton;
 
 private:
+    void TrayChanged(bool available);
+
     TForm* form_;
     bool iconShown_ = false;
+    // Until when a notification area that appears takes the minimised window.
+    QDeadlineTimer trayAwaited_;
 };

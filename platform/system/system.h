@@ -61,11 +61,16 @@ public:
 
     // The notification area: whether the desktop has one, and this program's one icon in
     // it. Showing an icon that is there already changes only its picture and tooltip;
-    // onClick runs at each left click on it.
+    // onClick runs at each left click on it, a press and its release both on the icon. The
+    // icon stays shown across notification areas: it comes back in one that appears after
+    // the former went away.
     virtual bool TrayAvailable() = 0;
     virtual void ShowTrayIcon(const QIcon& icon, const QString& tip,
                               std::function<void()> onClick) = 0;
     virtual void RemoveTrayIcon() = 0;
+    // Runs changed whenever a notification area appears or goes away, with whether there is
+    // one now; replaces the former watcher, and an empty one stops watching.
+    virtual void WatchTray(std::function<void(bool available)> changed) = 0;
 
     // The modal font and colour dialogs; they run their own loops, so timers go on
     // meanwhile. True when the user confirmed; data then holds the choice.

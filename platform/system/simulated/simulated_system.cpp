@@ -195,6 +195,19 @@ void SimulatedSystem::RemoveTrayIcon() {
     trayIconClick_ = nullptr;
 }
 
+void SimulatedSystem::WatchTray(std::function<void(bool available)> changed) {
+    trayWatcher_ = std::move(changed);
+}
+
+void SimulatedSystem::SetTrayAvailable(bool available) {
+    if (available == trayAvailable_)
+        return;
+    trayAvailable_ = available;
+    // A copy, since the watcher may replace itself.
+    if (const auto watcher = trayWatcher_)
+        watcher(available);
+}
+
 void SimulatedSystem::ClickTrayIcon() {
     // A copy, since the click may remove the icon.
     if (const auto click = trayIconClick_; trayIconShown_ && click)

@@ -74,6 +74,7 @@ public:
     void ShowTrayIcon(const QIcon& icon, const QString& tip,
                       std::function<void()> onClick) override;
     void RemoveTrayIcon() override;
+    void WatchTray(std::function<void(bool available)> changed) override;
     BOOL ChooseFont(ChooseFontData& data) override;
     BOOL ChooseColor(ChooseColorData& data) override;
     BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
@@ -147,8 +148,9 @@ public:
     // Every document started, with what was drawn on each of its pages.
     std::vector<RecordedPrintJob> PrintJobs;
 
-    // The notification area: a test takes it away, looks at the icon and left-clicks it.
-    void SetTrayAvailable(bool available) { trayAvailable_ = available; }
+    // The notification area: a test takes it away or brings one, looks at the icon and
+    // left-clicks it. A change reaches the watcher.
+    void SetTrayAvailable(bool available);
     bool TrayIconShown() const { return trayIconShown_; }
     QString TrayIconTip() const { return trayIconTip_; }
     bool TrayIconHasPicture() const { return trayIconHasPicture_; }
@@ -180,4 +182,5 @@ private:
     bool trayIconHasPicture_ = false;
     QString trayIconTip_;
     std::function<void()> trayIconClick_;
+    std::function<void(bool)> trayWatcher_;
 };

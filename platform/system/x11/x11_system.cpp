@@ -3,6 +3,7 @@
 #include "platform/system/memory.h"
 #include "platform/system/x11/desktop_setup.h"
 #include "platform/system/x11/selection_content.h"
+#include "platform/system/x11/tray_watcher.h"
 
 #include <QCoreApplication>
 

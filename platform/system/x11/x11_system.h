@@ -8,7 +8,10 @@
 #include <QSystemTrayIcon>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class TrayWatcher;
 
 // The real desktop. The clipboard is the X11 CLIPBOARD selection, owned, served and read by a
 // SelectionReader off the GUI thread: what this program puts goes out unchanged, and what other
@@ -50,11 +53,14 @@ public:
                        int showCommand) override;
     void StartSystemMove(QWidget* window) override;
 
-    // Qt's tray icon; only a left click (Qt's Trigger, at the press) reaches onClick.
+    // Qt's tray icon, which embeds itself again in a new notification area; a left press
+    // and release on it reach onClick. The notification area's selection is watched on a
+    // connection of its own.
     bool TrayAvailable() override;
     void ShowTrayIcon(const QIcon& icon, const QString& tip,
                       std::function<void()> onClick) override;
     void RemoveTrayIcon() override;
+    void WatchTray(std::function<void(bool available)> changed) override;
 
     // True once the text and image of the clipboard's latest owner have been read or given up on.
     bool SelectionSettled() const { return reader_.Settled(); }
@@ -88,4 +94,5 @@ private:
     bool foreignTaken_ = false;
     // Removed by its owner before the QApplication ends.
     QPointer<QSystemTrayIcon> trayIcon_;
+    std::unique_ptr<TrayWatcher> trayWatcher_;
 };
