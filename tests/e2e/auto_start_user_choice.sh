@@ -18,10 +18,14 @@ stop() {
 }
 # The start-up button, left of the roll-up and tray buttons, and its glyph: green when the
 # entry is on, grey when it is off.
-click_auto_run() { xdotool mousemove --window "$WID" 585 15 click 1; }
+click_auto_run() {
+    xdotool mousemove --window "$WID" "$Form1_AppAutoRun1_CX" "$Form1_AppAutoRun1_CY" click 1
+}
 glyph_colours() {
     import -window "$WID" "$RUNTIME/window.png"
-    convert "$RUNTIME/window.png" -crop 18x16+576+7 -format %c histogram:info:-
+    convert "$RUNTIME/window.png" \
+        -crop "${Form1_AppAutoRun1_W}x$Form1_AppAutoRun1_H+$Form1_AppAutoRun1_X+$Form1_AppAutoRun1_Y" \
+        -format %c histogram:info:-
 }
 glyph_off() { glyph_colours | grep -q '#A0A0A0' && ! glyph_colours | grep -q '#00A000'; }
 glyph_on() { glyph_colours | grep -q '#00A000'; }
