@@ -75,6 +75,22 @@ protected:
     QString programFolder;
 };
 
+TEST_F(ListFilesTest, TheDialogAndTheBoxAfterItBelongToTheMainWindow) {
+    ShowWindow();
+    Load(InProgram("missing.txt"));
+    ASSERT_EQ(desktop->FileDialogs.size(), 1u);
+    EXPECT_EQ(desktop->FileDialogs[0].Owner, Form1);
+    ASSERT_EQ(desktop->MessageBoxes.size(), 1u);
+    EXPECT_EQ(desktop->MessageBoxes[0].owner, Form1);
+
+    // Hidden in the notification area, the main window owns no box: it stands on its own.
+    Form1->FormTrayIcon1->MinimizeToTray();
+    ASSERT_TRUE(Form1->isHidden());
+    Load(InProgram("missing.txt"));
+    ASSERT_EQ(desktop->MessageBoxes.size(), 2u);
+    EXPECT_EQ(desktop->MessageBoxes[1].owner, nullptr);
+}
+
 TEST_F(ListFilesTest, SaveWritesEveryEntryFollowedByItsMarkerLine) {
     struct Case {
         Entries rows;

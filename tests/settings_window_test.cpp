@@ -65,6 +65,15 @@ TEST_F(SettingsWindowTest, ShowingAShownWindowKeepsWhatTheFieldsShow) {
     EXPECT_EQ(Form5->P->text(), "7");
 }
 
+TEST_F(SettingsWindowTest, TheDialogsOfTheActiveSettingsWindowBelongToIt) {
+    ShowSettings();
+    Form5->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+    Form5->Cz->click();
+    ASSERT_EQ(desktop->FontDialogs.size(), 1u);
+    EXPECT_EQ(desktop->FontDialogs[0].Owner, Form5);
+}
+
 TEST_F(SettingsWindowTest, TheListFontDialogChangesTheFontButNotTheSizeField) {
     ShowSettings();
     AddRows(2);

@@ -43,8 +43,10 @@ public:
     // The running program file's full path.
     virtual QString ModuleFileName();
 
-    // A modal box with one OK button; runs its own loop, so timers go on meanwhile.
-    virtual void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) = 0;
+    // A modal box with one OK button over the window it belongs to (none: the desktop);
+    // runs its own loop, so timers go on meanwhile.
+    virtual void MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
+                              MessageIcon icon) = 0;
 
     // A modal file dialog; runs its own loop, so timers go on meanwhile. The name the user
     // confirmed, or nothing when the dialog was cancelled.

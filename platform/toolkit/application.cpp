@@ -74,7 +74,14 @@ void TApplication::HandleException(std::exception_ptr error) {
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     }
-    CurrentSystem().MessageBoxOk(Title(), ErrorBoxText(message), MessageIcon::Error);
+    CurrentSystem().MessageBoxOk(DialogOwner(), Title(), ErrorBoxText(message), MessageIcon::Error);
+}
+
+QWidget* DialogOwner() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    return main && main->isVisible() ? main : nullptr;
 }
 
 void TApplication::AdoptForm(TForm* form) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
 class TForm;
 
 // The application object: its window handle, its title, and the one dispatch point
@@ -67,6 +68,10 @@ private:
 };
 
 extern TApplication* Application;
+
+// The window a box or dialog of the program belongs to: the program's active window, else the
+// main window while it is shown; none else.
+QWidget* DialogOwner();
 
 // The hook to the application's exception handler; unset while no application exists.
 using ExceptionHook = void (*)(std::exception_ptr);

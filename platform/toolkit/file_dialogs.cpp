@@ -1,11 +1,12 @@
 #include "platform/toolkit/file_dialogs.h"
 
 #include "platform/system/system.h"
+#include "platform/toolkit/application.h"
 
 #include <QFileInfo>
 
 bool TOpenDialog::Execute() {
-    const std::optional<QString> chosen = FileDialog({kind_, FileName, Filter});
+    const std::optional<QString> chosen = FileDialog({kind_, FileName, Filter, DialogOwner()});
     if (!chosen)
         return false;
     FileName = WithDefaultExt(*chosen, DefaultExt);

@@ -1,10 +1,12 @@
 #include "platform/toolkit/font_dialog.h"
 
 #include "platform/system/system.h"
+#include "platform/toolkit/application.h"
 
 bool TFontDialog::Execute() {
-    ChooseFontData data{Font.Name(), Font.Height(), Font.Style(), Font.Charset(),
-                        ColorToRGB(Font.Color())};
+    ChooseFontData data{
+        Font.Name(),  Font.Height(), Font.Style(), Font.Charset(), ColorToRGB(Font.Color()),
+        DialogOwner()};
     const TColor offered = data.Color;
     if (!ChooseFont(data))
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/system/system.h"
+#include "platform/toolkit/application.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ void ShowLastResortError(std::exception_ptr error, const void* where) {
         message = QString::fromUtf8(e.what());
     }
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    CurrentSystem().MessageBoxOk(QStringLiteral("Erreur d'application"),
+    CurrentSystem().MessageBoxOk(DialogOwner(), QStringLiteral("Erreur d'application"),
                                  LastResortText(className, module, where, message),
                                  MessageIcon::Error);
 }

@@ -76,8 +76,9 @@ const char* SimulatedSystem::GlobalLock(HGLOBAL block) {
     return lockFails_ ? nullptr : SystemBackend::GlobalLock(block);
 }
 
-void SimulatedSystem::MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) {
-    MessageBoxes.push_back({caption, text, icon});
+void SimulatedSystem::MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
+                                   MessageIcon icon) {
+    MessageBoxes.push_back({owner, caption, text, icon});
     if (WhileMessageBoxOpen)
         WhileMessageBoxOpen();
 }

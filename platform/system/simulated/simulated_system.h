@@ -38,6 +38,7 @@ struct RecordedPrintJob {
 };
 
 struct RecordedMessageBox {
+    QWidget* owner;
     QString caption;
     QString text;
     MessageIcon icon;
@@ -63,7 +64,8 @@ public:
     HANDLE SetClipboardData(UINT format, HANDLE data) override;
     UINT EnumClipboardFormats(UINT format) override;
     const char* GlobalLock(HGLOBAL block) override;
-    void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
+    void MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
+                      MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
     QString ModuleFileName() override;
     void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) override;

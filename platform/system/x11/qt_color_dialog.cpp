@@ -2,7 +2,6 @@
 
 #include "platform/system/x11/x11_system.h"
 
-#include <QApplication>
 #include <QColorDialog>
 
 namespace {
@@ -20,7 +19,7 @@ std::int32_t ToColorRef(const QColor& color) {
 bool RunQtColorDialog(ChooseColorData& data) {
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
         QColorDialog::setCustomColor(i, FromColorRef(data.CustomColors[static_cast<size_t>(i)]));
-    QColorDialog dialog(FromColorRef(data.Color), QApplication::activeWindow());
+    QColorDialog dialog(FromColorRef(data.Color), data.Owner);
     dialog.setWindowTitle(QStringLiteral("Kolor"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -2,7 +2,6 @@
 
 #include "platform/system/x11/x11_system.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -19,7 +18,7 @@ QStringList NameFilters(const QString& filter) {
 } // namespace
 
 std::optional<QString> RunQtFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(request.Owner);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.Kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                               : QFileDialog::AcceptOpen);

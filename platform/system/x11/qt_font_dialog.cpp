@@ -2,13 +2,13 @@
 
 #include "platform/system/x11/x11_system.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -125,7 +125,7 @@ private:
 // Qt's font dialog, with the colour list of the desktop's effects part below it. Qt's has no
 // script part, so the character set stays as the data brought it.
 bool RunQtFontDialog(ChooseFontData& data) {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(data.Owner);
     dialog.setWindowTitle(QStringLiteral("Czcionka"));
     auto* fonts = new FontPart(DialogFont(data), &dialog);
     ShowOwnFace(*fonts, data.FaceName);

@@ -1,6 +1,5 @@
 #include "platform/system/x11/x11_system.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -19,9 +18,10 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }
 } // namespace
 
-// exec() runs the box's own loop, so the program's timers go on firing behind it. Over the
-// active window, so that a window kept on top does not hide it.
-void X11System::MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+// exec() runs the box's own loop, so the program's timers go on firing behind it. Transient
+// for its owner, so that the window manager keeps it above that window, on top or not.
+void X11System::MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
+                             MessageIcon icon) {
+    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok, owner);
     box.exec();
 }

@@ -35,7 +35,8 @@ public:
     HANDLE SetClipboardData(UINT format, HANDLE data) override;
     UINT EnumClipboardFormats(UINT format) override;
 
-    void MessageBoxOk(const QString& caption, const QString& text, MessageIcon icon) override;
+    void MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
+                      MessageIcon icon) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
     // XTest key events on a connection of its own; a letter the layout lacks goes out on a
     // spare keycode, lent for its press and release; a key that cannot be sent at all is

@@ -133,7 +133,7 @@ int Box(const QString& caption, const QString& text, const QString& reportPath) 
         std::fflush(report);
     });
     tick.start(50);
-    CurrentSystem().MessageBoxOk(caption, text, MessageIcon::Error);
+    CurrentSystem().MessageBoxOk(nullptr, caption, text, MessageIcon::Error);
     std::fputs("closed\n", report);
     std::fclose(report);
     return 0;
