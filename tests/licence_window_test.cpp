@@ -27,7 +27,7 @@ TEST_F(LicenceWindowTest, TheMenuItemShowsItCentredOnTheDesktop) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(Lice2->pos(), QPoint(screen.x() + (screen.width() - Lice2->width()) / 2,
                                    screen.y() + (screen.height() - Lice2->height()) / 2));
-    EXPECT_TRUE(Lice2->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(desktop->StaysOnTop(Lice2));
     // Only the close button is on the caption bar.
     int shownButtons = 0;
     for (const QToolButton* button : Lice2->CaptionBar()->findChildren<QToolButton*>())

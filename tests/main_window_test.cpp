@@ -39,7 +39,7 @@ TEST_F(MainWindowLayoutTest, TheWindowHasTheLayoutsSizesAndFirstShowingState) {
     EXPECT_EQ(Form1->Memo1->Font.Size(), 11);
     EXPECT_EQ(Form1->ItemSpacing, 4);
     EXPECT_FALSE(Form1->OnShow);
-    EXPECT_TRUE(Form1->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(desktop->StaysOnTop(Form1));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(Form1->x(), screen.x() + (screen.width() - 700) / 2);
 }
@@ -74,13 +74,13 @@ TEST_F(MainWindowLayoutTest, SwitchingStayOnTopInPlaceMeasuresTheRowsAgain) {
     Form1->ItemSpacing = 0;
     Form1->SetFormStyle(fsNormal);
     EXPECT_EQ(Form1->winId(), window);
-    EXPECT_FALSE(Form1->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(desktop->StaysOnTop(Form1));
     EXPECT_LT(Form1->Lb->RowHeight(0), spaced);
     Form1->ItemSpacing = 4;
     Form1->SetFormStyle(fsNormal);
     EXPECT_LT(Form1->Lb->RowHeight(0), spaced);
     Form1->SetFormStyle(fsStayOnTop);
-    EXPECT_TRUE(Form1->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(desktop->StaysOnTop(Form1));
     EXPECT_EQ(Form1->Lb->RowHeight(0), spaced);
     EXPECT_EQ(Form1->winId(), window);
 }

@@ -37,7 +37,7 @@ TEST_F(SettingsWindowTest, TheFirstShowingReadsTheMainWindowAndCentresOverIt) {
     EXPECT_EQ(Form5->size(), QSize(464, 213));
     EXPECT_EQ(Form5->pos(), QPoint(Form1->x() + (Form1->width() - 464) / 2,
                                    Form1->y() + (Form1->height() - 213) / 2));
-    EXPECT_TRUE(Form5->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(desktop->StaysOnTop(Form5));
     EXPECT_TRUE(Form5->windowFlags() & Qt::FramelessWindowHint);
 }
 

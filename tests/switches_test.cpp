@@ -19,14 +19,8 @@ protected:
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(box, &move);
     }
-    bool OnTop() const {
-        return Form1->FormStyle() == fsStayOnTop &&
-               (Form1->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    }
-    bool Normal() const {
-        return Form1->FormStyle() == fsNormal &&
-               !(Form1->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    }
+    bool OnTop() const { return Form1->FormStyle() == fsStayOnTop && desktop->StaysOnTop(Form1); }
+    bool Normal() const { return Form1->FormStyle() == fsNormal && !desktop->StaysOnTop(Form1); }
 };
 
 TEST_F(SwitchesTest, CapturingOffKeepsTheTicksStateAndAClickMeanwhileHoldsBackTheFirstTick) {

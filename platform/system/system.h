@@ -84,6 +84,10 @@ public:
     virtual BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
                                int showCommand) = 0;
 
+    // Keeps the window above the others, or lets it back into the normal order, on the
+    // window as it is: shown or hidden, it is never made anew.
+    virtual void SetStayOnTop(QWidget* window, bool onTop) = 0;
+
     // The system moves the window with the mouse while the pressed left button is held, as
     // when its caption bar is dragged.
     virtual void StartSystemMove(QWidget* window) = 0;

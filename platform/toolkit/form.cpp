@@ -1,5 +1,6 @@
 #include "platform/toolkit/form.h"
 
+#include "platform/system/system.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/caption_bar.h"
 #include "platform/toolkit/list_box.h"
@@ -71,18 +72,14 @@ void TForm::SetColor(TColor color) {
     setAutoFillBackground(true);
 }
 
+// Qt would make the window anew at its next showing after a change of its stay-on-top flag,
+// so the system switches the state on the window itself.
 void TForm::SetFormStyle(TFormStyle style) {
     if (style == formStyle_)
         return;
     formStyle_ = style;
-    const bool onTop = style == fsStayOnTop;
-    if (QWindow* window = windowHandle()) {
-        overrideWindowFlags(onTop ? windowFlags() | Qt::WindowStaysOnTopHint
-                                  : windowFlags() & ~Qt::WindowStaysOnTopHint);
-        window->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    } else {
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    }
+    if (testAttribute(Qt::WA_WState_Created))
+        CurrentSystem().SetStayOnTop(this, style == fsStayOnTop);
     for (QWidget* child : findChildren<QWidget*>())
         if (auto* list = dynamic_cast<TListBox*>(child))
             list->RecreateWnd();
@@ -104,6 +101,9 @@ void TForm::setVisible(bool visible) {
                 move(main->x() + (main->width() - width()) / 2,
                      main->y() + (main->height() - height()) / 2);
         shownBefore_ = true;
+        // The window exists before it is mapped, so it maps in its order.
+        winId();
+        CurrentSystem().SetStayOnTop(this, formStyle_ == fsStayOnTop);
     }
     QWidget::setVisible(visible);
 }

@@ -23,3 +23,27 @@ xdotool click 1
 wait_until 3 above || fail "checking the box did not put the window above again"
 [ "$(xdotool search --onlyvisible --name '^Norvane 2\.3$' | head -1)" = "$WID" ] ||
     fail "the switch made the window anew"
+
+# Through the notification area and back, after each switch, the window is the same X window
+# in the order chosen.
+main_window() { xdotool search --onlyvisible --name '^Norvane 2\.3$' 2>/dev/null | head -1; }
+shown() { [ -n "$(main_window)" ]; }
+hidden() { ! shown; }
+has_icon() { tray_icon_of "$PROGRAM_PID" "$WID" >/dev/null; }
+through_tray() {
+    xdotool mousemove --window "$WID" "$Form1_FormTrayIcon1_CX" "$Form1_FormTrayIcon1_CY" click 1
+    wait_until 5 hidden || fail "the tray button left the window shown"
+    wait_until 5 has_icon || fail "no icon in the notification area"
+    xdotool mousemove --window "$(tray_icon_of "$PROGRAM_PID" "$WID")" 4 4 click 1
+    wait_until 5 shown || fail "the icon did not bring the window back"
+    [ "$(main_window)" = "$WID" ] || fail "$1: the window came back as a new X window"
+}
+xdotool mousemove --window "$WID" "$Form1_zw_CX" "$Form1_zw_CY" click 1
+wait_until 3 normal || fail "unchecking the box left the window above"
+through_tray "taken down"
+normal || fail "back from the notification area, the window is above again"
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+xdotool mousemove --window "$WID" "$Form1_zw_CX" "$Form1_zw_CY" click 1
+wait_until 3 above || fail "checking the box did not put the window above again"
+through_tray "put above"
+above || fail "back from the notification area, the window is no longer above"

@@ -196,6 +196,15 @@ void SimulatedSystem::RemoveTrayIcon() {
     trayIconClick_ = nullptr;
 }
 
+void SimulatedSystem::SetStayOnTop(QWidget* window, bool onTop) {
+    stayOnTop_[window] = onTop;
+}
+
+bool SimulatedSystem::StaysOnTop(const QWidget* window) const {
+    const auto found = stayOnTop_.find(window);
+    return found != stayOnTop_.end() && found->second;
+}
+
 void SimulatedSystem::WatchTray(std::function<void(bool available)> changed) {
     trayWatcher_ = std::move(changed);
 }

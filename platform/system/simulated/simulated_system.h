@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,7 @@ public:
     BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
                        int showCommand) override;
     void StartSystemMove(QWidget* window) override;
+    void SetStayOnTop(QWidget* window, bool onTop) override;
 
     // Another program empties the clipboard and puts these formats, in this order.
     void PutAsProgram(const QString& program, const Formats& formats);
@@ -127,6 +129,8 @@ public:
     std::vector<RecordedShellExecute> ShellExecutes;
     // Every window that the system was asked to move with the mouse.
     std::vector<QWidget*> SystemMoves;
+    // Whether the window was last put above the others.
+    bool StaysOnTop(const QWidget* window) const;
 
     static constexpr const char* ThisProgram = "norvane";
 
@@ -185,4 +189,5 @@ private:
     QString trayIconTip_;
     std::function<void()> trayIconClick_;
     std::function<void(bool)> trayWatcher_;
+    std::map<const QWidget*, bool> stayOnTop_;
 };

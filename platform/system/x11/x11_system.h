@@ -53,6 +53,9 @@ public:
     BOOL ShellExecuteA(HWND parent, const QByteArray& operation, const QByteArray& file,
                        int showCommand) override;
     void StartSystemMove(QWidget* window) override;
+    // _NET_WM_STATE_ABOVE: asked of the window manager while the window is shown, written
+    // into the window's state while it is hidden, which the manager reads when it maps it.
+    void SetStayOnTop(QWidget* window, bool onTop) override;
 
     // Qt's tray icon, which embeds itself again in a new notification area; a left press
     // and release on it reach onClick. The notification area's selection is watched on a
