@@ -1,5 +1,6 @@
 # The window starts above the others; a left click on the stay-on-top box takes it down to
-# the normal order at once and the next one back up; a right click changes nothing.
+# the normal order at once and the next one back up; a right click changes nothing. Each
+# switch, by a click or by za, keeps the X window through the notification area.
 source "$E2E_LIB"
 make_program_folder
 make_runtime_folder
@@ -47,3 +48,15 @@ xdotool mousemove --window "$WID" "$Form1_zw_CX" "$Form1_zw_CY" click 1
 wait_until 3 above || fail "checking the box did not put the window above again"
 through_tray "put above"
 above || fail "back from the notification area, the window is no longer above"
+
+# A stored unchecked box: the tick of za takes the window down, and it stays the same window
+# through the notification area.
+kill "$PROGRAM_PID"
+gone() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+wait_until 5 gone || fail "the program did not end"
+printf '[Inne]\r\n3=0\r\n' >"$PROGRAM_DIR/Ustawienia.ini"
+start_program
+wait_for_active_main_window
+wait_until 5 normal || fail "za left the window above though the stored box is unchecked"
+through_tray "taken down by za"
+normal || fail "back from the notification area, the window is above again"
