@@ -212,6 +212,24 @@ TEST_F(ToolkitTest, SortingOnceIgnoresCaseAndKeepsTheIndexNumbers) {
     EXPECT_EQ(list.Items().Get(3), "A");
 }
 
+TEST_F(ToolkitTest, RowsThatSortAlikeKeepTheirOrder) {
+    // Enough rows that an unstable sort would mix the alike ones up.
+    const char* texts[] = {"b", "AB", "a", "ab", "Ab", "B", "A", "aB"};
+    TListBox list;
+    QByteArray as;
+    QByteArray abs;
+    QByteArray bs;
+    for (int i = 0; i < 64; ++i) {
+        const QByteArray text = texts[i % 8];
+        list.Items().Add(text);
+        QByteArray& group = text.size() == 2 ? abs : text.toLower() == "a" ? as : bs;
+        group += text + "\r\n";
+    }
+    list.SetSorted(true);
+    list.SetSorted(false);
+    EXPECT_EQ(list.Items().Text(), as + abs + bs);
+}
+
 TEST_F(ToolkitTest, RowsAddedInAnUpdateGetTheirScrollBarAtItsOutermostEnd) {
     TListBox list;
     list.resize(200, 100);
