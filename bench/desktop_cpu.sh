@@ -44,6 +44,8 @@ measure() {
     local pid=$!
     pids+=("$pid")
     sleep 3
+    local rss
+    rss=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
     local start copied idle
     start=$(cpu_ns "$pid")
     for i in $(seq "$COPIES"); do
@@ -57,8 +59,8 @@ measure() {
     # Per copy: the whole copying phase, and its own cost less what the same time idle costs.
     local gross=$(((copied - start) / COPIES))
     local per_copy=$((gross - idle_per_s))
-    printf '%-10s %2d threads  per copy %6.3f ms (%6.3f ms beyond idling)  idle %7.1f us/s\n' \
-        "$name" "$(threads "$pid")" "$(echo "$gross / 1000000" | bc -l)" \
+    printf '%-10s %5s MB at start  %2d threads  per copy %6.3f ms (%6.3f ms beyond idling)  idle %7.1f us/s\n' \
+        "$name" "$rss" "$(threads "$pid")" "$(echo "$gross / 1000000" | bc -l)" \
         "$(echo "$per_copy / 1000000" | bc -l)" "$(echo "$idle_per_s / 1000" | bc -l)"
     echo "$name $gross $per_copy $idle_per_s" >>"$WORK/figures"
     kill "$pid"
