@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A text written through the X11 backend is what other programs (xclip -o) read, byte for byte;
-# a text read from another program and written back comes out unchanged.
+# A text written through the X11 backend is what other programs (xclip -o) read, byte for byte,
+# under UTF8_STRING and TEXT alike, and as Latin-1 under STRING; a text read from another program
+# and written back comes out unchanged.
 source "$E2E_LIB"
 
 make_work_folder /tmp/norvane-clipboard-write.XXXXXX
@@ -20,6 +21,8 @@ serve_and_read_back() {
     kill_at_exit "$PROBE_PID"
     wait_until 5 probe_owns || fail "$name: the probe did not take the clipboard"
     clipboard_out >"$WORK/$name.got" || fail "$name: xclip -o could not read the clipboard"
+    clipboard_out -t TEXT >"$WORK/$name.text" || fail "$name: xclip could not read TEXT"
+    clipboard_out -t STRING >"$WORK/$name.string" || fail "$name: xclip could not read STRING"
     # Taking the clipboard over ends the probe, which checks that it read its own text back.
     printf 'next' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     local next=$!
@@ -38,11 +41,18 @@ printf 'Zażółć gęślą jaźń\r\nŻÓŁTA ŹREBIĘ' >"$WORK/polish"
 printf 'caf\xe9 \xff\xfe \x80\xbf \xc3 end' >"$WORK/not_utf8"
 yes 'Zażółć gęślą jaźń 0123456789 abcdefghijklmnopqrstuvwxyz' | head -c 5000000 >"$WORK/five_mb" || true
 
-for name in ascii crlf_lines polish not_utf8 five_mb; do
+printf 'café à la crème' >"$WORK/latin1"
+printf 'caf\xe9 \xe0 la cr\xe8me' >"$WORK/latin1.latin1"
+
+for name in ascii crlf_lines polish not_utf8 latin1 five_mb; do
     serve_and_read_back "$name" write "$WORK/$name"
     cmp -s "$WORK/$name" "$WORK/$name.got" ||
         fail "$name: xclip read $(stat -c %s "$WORK/$name.got") bytes of the $(stat -c %s "$WORK/$name") written"
+    # TEXT carries the same bytes, whatever they are.
+    cmp -s "$WORK/$name" "$WORK/$name.text" || fail "$name: TEXT gave other bytes"
 done
+# STRING is Latin-1.
+cmp -s "$WORK/latin1.latin1" "$WORK/latin1.string" || fail "latin1: STRING is not the Latin-1 bytes"
 
 # The text goes out up to its first NUL, as the clipboard's text always ends there.
 printf 'three\0and more' >"$WORK/nul_inside"

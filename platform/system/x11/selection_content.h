@@ -16,6 +16,7 @@ using SelectionContent = std::vector<SelectionOffer>;
 inline constexpr const char* TextTargetNames[] = {"UTF8_STRING", "text/plain;charset=utf-8",
                                                   "STRING", "TEXT", "text/plain"};
 
-// A text, UTF-8 or bytes as they are, under one of the text targets: STRING is Latin-1, TEXT
-// goes out as UTF8_STRING, the others carry the bytes unchanged.
+// A text, UTF-8 or bytes as they are, under one of the text targets: TEXT goes out as
+// UTF8_STRING, the others carry the bytes unchanged but for STRING, which is made Latin-1 only
+// when a program asks for it, so a write of a large text costs no conversion.
 SelectionOffer TextOffer(const QByteArray& target, const QByteArray& text);

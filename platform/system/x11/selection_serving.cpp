@@ -1,3 +1,5 @@
+#include <QString>
+
 #include <algorithm>
 
 #include <poll.h>
@@ -126,18 +128,20 @@ bool SelectionReader::Worker::Answer(const XSelectionRequestEvent& request, Atom
     });
     if (found == served_.end())
         return false;
-    if (found->bytes.size() > maxPiece_) {
+    const QByteArray bytes =
+        found->type == XA_STRING ? QString::fromUtf8(found->bytes).toLatin1() : found->bytes;
+    if (bytes.size() > maxPiece_) {
         XSelectInput(display_, request.requestor, PropertyChangeMask);
-        const long size = static_cast<long>(found->bytes.size());
+        const long size = static_cast<long>(bytes.size());
         XChangeProperty(display_, request.requestor, property, incr_, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&size), 1);
         outgoing_.push_back(
-            {request.requestor, property, found->type, found->bytes, 0, Clock::now() + Limit});
+            {request.requestor, property, found->type, bytes, 0, Clock::now() + Limit});
         return true;
     }
     XChangeProperty(display_, request.requestor, property, found->type, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(found->bytes.constData()),
-                    static_cast<int>(found->bytes.size()));
+                    reinterpret_cast<const unsigned char*>(bytes.constData()),
+                    static_cast<int>(bytes.size()));
     return true;
 }
 
