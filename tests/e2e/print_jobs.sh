@@ -61,6 +61,12 @@ expect_box() {
     compare -metric AE "$ARTIFACTS/print-jobs-$2.png" "$ARTIFACTS/print-jobs-$2-expected.png" null: \
         2>"$RUNTIME/box-difference" || fail "the box $2 does not show '$1'"
 }
+# A row appended by the tick is selected: the list draws it in the highlight colour.
+row_colour() {
+    import -window "$WID" -crop "1x1+$Form1_Row0_X+$((Form1_Row0_Y + $1 * Form1_Row0_H + 2))" \
+        -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+}
+row_selected() { [ "$(row_colour "$1")" = "$HIGHLIGHT" ]; }
 # One line for each printed word of the PDF: its page, left, top and text.
 words() {
     pdftotext -bbox "$1" - | awk -F'"' '/<page /{p++} /<word /{
@@ -118,9 +124,18 @@ cupsaccept "$QUEUE"
 touch "$HOLD"
 click_print
 wait_until 20 gate_says held || fail "the job never reached the spooler"
-copy_text "copied during the job 1" 2
-copy_text "copied during the job 2" 2
-xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1 key End
+# The first row, clicked before the first job, is the selected one.
+HIGHLIGHT=$(row_colour 0)
+copy_text "copied during the job 1" 0
+wait_until 10 row_selected 1 || fail "no row was appended while the job waited"
+copy_text "copied during the job 2" 0
+wait_until 10 row_selected 2 || fail "no second row was appended while the job waited"
+# The rows answer the user meanwhile: a click on the first, then the keys.
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1
+first_row_copied() { clipboard_out 2>/dev/null | head -1 | grep -q '^Line 001'; }
+wait_until 3 first_row_copied || fail "the click on the first row while the job waits"
+xdotool key End
 expect_clipboard "copied during the job 2" "the last row while the job waits"
 xdotool key Up
 expect_clipboard "copied during the job 1" "the row above it while the job waits"
