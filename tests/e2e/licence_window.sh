@@ -33,6 +33,23 @@ eval "$(xdotool getwindowgeometry --shell "$LICENCE")"
     fail "licence window is ${WIDTH}x$HEIGHT"
 import -window "$LICENCE" "$ARTIFACTS/licence-window.png"
 
+# "Strona domowa:" ends at 101 like "Programista:" and, drawn in the face closest to the
+# layout's font, starts near 101 - 77 = 24, well clear of the bevel at 8. The ink of the line
+# between the bevel's edge and 101, once drawn: its left end in the window's client area.
+CLIENT_X=$((Lice2_Label4_X - 120))
+caption_ink() {
+    import -window "$LICENCE" "$RUNTIME/licence.png"
+    convert "$RUNTIME/licence.png" -crop "90x$Lice2_Label4_H+$((CLIENT_X + 11))+$Lice2_Label4_Y" \
+        +repage -colorspace Gray -threshold 50% -negate -format '%@' info: 2>/dev/null
+}
+caption_drawn() {
+    INK=$(caption_ink)
+    [ "${INK%%x*}" -gt 40 ]
+}
+wait_until 5 caption_drawn || fail "no caption drawn left of the home-page link"
+INK_LEFT=$((11 + $(sed 's/^[0-9]*x[0-9]*+\([0-9]*\)+.*/\1/' <<<"$INK")))
+[ "$INK_LEFT" -ge 19 ] || fail "\"Strona domowa:\" starts at x = $INK_LEFT, next to the bevel"
+
 # The home page's link, then the mail's, near their left ends.
 xdotool mousemove --window "$LICENCE" $((Lice2_Label4_X + 5)) "$Lice2_Label4_CY" click 1
 wait_until 3 opened "1:https://norvane.invalid/" || fail "the home-page link opened nothing"
