@@ -127,14 +127,15 @@ clipboard_out() {
 }
 
 # Puts a text on the clipboard with xclip as the owner, waits until the program has read it
-# (xclip counts the requests it has served), then for the tick that takes what was read. The
-# former owner is not killed: it leaves when the new one takes the clipboard, so no tick sees
-# it empty in between.
+# (xclip counts the requests it has served), then for the tick that takes what was read, or
+# for the number of ticks given where the program's loop runs less often (during a print
+# job). The former owner is not killed: it leaves when the new one takes the clipboard, so no
+# tick sees it empty in between.
 copy_text() {
     put_text "$1"
     served() { grep -q 'request number 2' "$RUNTIME/xclip.out"; }
     wait_until 5 served || fail "the program did not read the copied text '$1'"
-    wait_ticks 1
+    wait_ticks "${2:-1}"
 }
 
 # The same without waiting for a reading: for a program that is not capturing.
