@@ -45,6 +45,7 @@ TEST_F(FileSystemTest, ErrnoValuesBecomeTheirWindowsCodes) {
         {EISDIR, {}, 5},
         {EROFS, {}, 19},
         {ENOSPC, {}, 112},
+        {EDQUOT, {}, 1295},
         {EEXIST, {}, 183},
         {ENAMETOOLONG, {}, 206},
         {EFBIG, {}, 223},
@@ -77,10 +78,36 @@ TEST(FileErrorsTest, SystemDescriptionsUseTheLibraryTextsWhereTheyExist) {
     EXPECT_EQ(SysErrorMessage(EACCES, "/x"), "Accčs au fichier refusé");
     EXPECT_EQ(SysErrorMessage(EISDIR, "/x"), "Accčs au fichier refusé");
     EXPECT_EQ(SysErrorMessage(EMFILE, "/x"), "Trop de fichiers ouverts");
-    const QString other = SysErrorMessage(EFBIG, "/x");
+    const QString other = SysErrorMessage(EPROTO, "/x");
     EXPECT_FALSE(other.isEmpty());
     EXPECT_FALSE(other.endsWith('.') || other.endsWith(' ') || other.endsWith('\n'))
         << other.toStdString();
+}
+
+// The common failures of a save or a load read in French, never in the system's English.
+TEST_F(FileSystemTest, CommonCodesHaveFrenchDescriptions) {
+    Put("file", "x");
+    const std::vector<std::pair<int, QString>> cases = {
+        {ENOSPC, "Disque plein"},
+        {EFBIG, "Fichier trop volumineux"},
+        {EDQUOT, "Quota de disque dépassé"},
+        {EROFS, "Disque protégé en écriture"},
+        {EMFILE, "Trop de fichiers ouverts"},
+        {ENFILE, "Trop de fichiers ouverts"},
+        {ENAMETOOLONG, "Nom de fichier trop long"},
+        {EIO, "Erreur de périphérique d'E/S"},
+        {ENOTDIR, "Nom de fichier incorrect"},
+    };
+    for (const auto& [errnoValue, text] : cases) {
+        SCOPED_TRACE(errnoValue);
+        EXPECT_EQ(SysErrorMessage(errnoValue, Path("file/x")), text);
+        try {
+            RaiseCreateError(Path("Lista.txt"), errnoValue);
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.Message,
+                      "Impossible de créer le fichier \"" + Path("Lista.txt") + "\". " + text);
+        }
+    }
 }
 
 TEST_F(FileSystemTest, DirectoryExistsOnlyForFolders) {

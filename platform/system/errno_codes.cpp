@@ -31,8 +31,9 @@ DWORD WindowsErrorCode(int errnoValue, const QString& path) {
     case EINVAL:
         return ERROR_INVALID_PARAMETER;
     case ENOSPC:
-    case EDQUOT:
         return ERROR_DISK_FULL;
+    case EDQUOT:
+        return ERROR_DISK_QUOTA_EXCEEDED;
     case EEXIST:
         return ERROR_ALREADY_EXISTS;
     case ENAMETOOLONG:

@@ -28,6 +28,27 @@ std::optional<QString> LibraryText(DWORD code) {
         return std::nullopt;
     }
 }
+
+// The system's own descriptions of the common codes that the library's table lacks, in the
+// same French as that table.
+std::optional<QString> SystemText(DWORD code) {
+    switch (code) {
+    case ERROR_WRITE_PROTECT:
+        return QStringLiteral("Disque protégé en écriture");
+    case ERROR_DISK_FULL:
+        return QStringLiteral("Disque plein");
+    case ERROR_FILENAME_EXCED_RANGE:
+        return QStringLiteral("Nom de fichier trop long");
+    case ERROR_FILE_TOO_LARGE:
+        return QStringLiteral("Fichier trop volumineux");
+    case ERROR_IO_DEVICE:
+        return QStringLiteral("Erreur de périphérique d'E/S");
+    case ERROR_DISK_QUOTA_EXCEEDED:
+        return QStringLiteral("Quota de disque dépassé");
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 QString InOutErrorMessage(DWORD code) {
@@ -35,7 +56,10 @@ QString InOutErrorMessage(DWORD code) {
 }
 
 QString SysErrorMessage(int errnoValue, const QString& path) {
-    if (auto text = LibraryText(WindowsErrorCode(errnoValue, path)))
+    const DWORD code = WindowsErrorCode(errnoValue, path);
+    if (auto text = LibraryText(code))
+        return *text;
+    if (auto text = SystemText(code))
         return *text;
     QString text = QString::fromLocal8Bit(std::strerror(errnoValue));
     while (!text.isEmpty() &&
