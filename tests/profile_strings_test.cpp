@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -231,8 +232,6 @@ TEST_F(ProfileStringsTest, AWriteThatCannotBeDoneFailsAndChangesNothing) {
 TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
-    constexpr auto ReadWrite =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
     // nobody may enter the test's folder but not write in it; "own" is nobody's.
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                          QFile::ExeOwner | QFile::ReadOther |
@@ -248,7 +247,6 @@ TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
         {"read-only file", u"own/read-only.ini"_s, QFile::ReadOwner | QFile::ReadOther},
         {"file that may not be read", u"own/write-only.ini"_s,
          QFile::WriteOwner | QFile::WriteOther},
-        {"folder that may not be written", Ini, ReadWrite},
     };
     const QByteArray old = "[Inne]\r\n7=\r\n";
     for (const auto& c : cases) {
@@ -265,11 +263,55 @@ TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
     }
     EXPECT_FALSE(SucceedsInChild(
         [&] { return WritePrivateProfileStringA("Inne", "7", "", Path(u"new.ini"_s)); }, true));
-    EXPECT_EQ(Entries(), (QStringList{u"own"_s, Ini}));
+    EXPECT_EQ(Entries(), QStringList{u"own"_s});
     EXPECT_EQ(QDir(Path(u"own"_s)).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"read-only.ini"_s, u"write-only.ini"_s}));
     // Root may write where nobody may not: the refusals came from the permissions.
-    EXPECT_TRUE(Write("Inne", "7", "/autorun"));
+    EXPECT_TRUE(WritePrivateProfileStringA("Inne", "7", "/autorun", Path(u"own/read-only.ini"_s)));
+}
+
+// The folder takes no new file, so the file cannot be replaced, but it may be written: the
+// write goes into it, and nothing else appears in the folder.
+TEST_F(ProfileStringsTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    Put(Ini, "[Inne]\r\n6=4\r\n7=\r\n");
+    ASSERT_EQ(chown(QFile::encodeName(Path(Ini)).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::setPermissions(Path(Ini), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_TRUE(SucceedsInChild(
+        [&] { return Write("Inne", "7", "/autorun") && Write("Lista", "Font", "1"); }, true));
+    EXPECT_EQ(Bytes(Ini), "[Inne]\r\n6=4\r\n7=/autorun\r\n[Lista]\r\nFont=1\r\n");
+    EXPECT_EQ(Entries(), QStringList{Ini});
+}
+
+// Root rewriting a user's file in the user's folder leaves it that user's, with its
+// permissions, so the user can go on writing it.
+TEST_F(ProfileStringsTest, ARewrittenFileKeepsItsOwnerGroupAndPermissions) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"own"_s));
+    ASSERT_EQ(chown(QFile::encodeName(Path(u"own"_s)).constData(), 65534, 65534), 0);
+    const QString file = Path(u"own/"_s + Ini);
+    const QByteArray path = QFile::encodeName(file);
+    Put(u"own/"_s + Ini, "[Inne]\r\n7=\r\n");
+    ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    ASSERT_TRUE(WritePrivateProfileStringA("Inne", "7", "/autorun", file));
+    struct stat st {};
+    ASSERT_EQ(stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Bytes(u"own/"_s + Ini), "[Inne]\r\n7=/autorun\r\n");
+    EXPECT_TRUE(
+        SucceedsInChild([&] { return WritePrivateProfileStringA("Inne", "7", "", file); }, true));
+    EXPECT_EQ(Bytes(u"own/"_s + Ini), "[Inne]\r\n7=\r\n");
 }
 
 TEST_F(ProfileStringsTest, AWriteFailingMidwayKeepsTheOldContent) {

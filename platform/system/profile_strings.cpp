@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -168,6 +170,17 @@ bool WriteAll(QSaveFile& file, const char* data, qsizetype size) {
     return file.write(data, size) == size;
 }
 
+// The new file takes the old one's owner and group where this user may give them (root
+// rewriting a user's file); the permissions QSaveFile keeps itself.
+void KeepOwner(const QSaveFile& file, const QString& fileName) {
+    struct stat old {};
+    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0)
+        return;
+    if (::fchown(file.handle(), old.st_uid, old.st_gid) != 0) {
+        // Not ours to give away: the file stays this user's.
+    }
+}
+
 } // namespace
 
 std::optional<QByteArray> GetPrivateProfileStringA(const QByteArray& section, const QByteArray& key,
@@ -194,8 +207,11 @@ BOOL WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key
         return 0;
     const Edit edit = EditFor(*text, section, key, OneLine(value).toByteArray());
     QSaveFile file(fileName);
+    // A folder that takes no new file still lets a writable file be written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
+    KeepOwner(file, fileName);
     // QSaveFile would still commit after a short write (a full disk), so every count and the
     // flush are checked; without a commit the temporary file is dropped.
     const qsizetype rest = edit.at + edit.removed;

@@ -22,7 +22,9 @@ std::optional<QByteArray> GetPrivateProfileStringA(const QByteArray& section, co
 
 // Sets one key, creating the file, the section or the key when missing; every other byte of
 // the file stays as it was. The value ends at its first NUL, CR or LF, so that it stays one
-// value of one line. The new content replaces the file only once it is complete; fails when
-// the file cannot be read or written (0), the file then keeping its old content.
+// value of one line. The new content replaces the file only once it is complete, keeping its
+// owner, group and permissions, so a failed write leaves the old content; only where the
+// folder takes no new file but the file may be written is it written in place. Fails when
+// the file cannot be read or written (0).
 BOOL WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key,
                                 const QByteArray& value, const QString& fileName);
