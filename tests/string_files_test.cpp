@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -286,6 +287,61 @@ TEST_F(StringFilesTest, WithoutRightsLoadsAndSavesFailAndNothingIsDamaged) {
     EXPECT_EQ(
         QDir(Path("theirs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{"readonly.txt"});
+}
+
+// A save killed midway, by the file size limit's signal, leaves the old file whole and no
+// file of its own in the folder, neither then nor after the next save.
+TEST_F(StringFilesTest, ASaveKilledMidwayLeavesNoTemporaryFile) {
+    Put("Lista.txt", Example);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TStringList list;
+        Fill(list, {QByteArray(100000, 'a'), "#*#"});
+        list.SaveToFile(Path("Lista.txt"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Bytes("Lista.txt"), Example);
+    EXPECT_EQ(Entries(), QStringList{"Lista.txt"});
+
+    TStringList list;
+    Fill(list, {"abc", "#*#"});
+    list.SaveToFile(Path("Lista.txt"));
+    EXPECT_EQ(Bytes("Lista.txt"), "abc\r\n#*#\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Lista.txt"});
+}
+
+// A device is refused with the open error before anything is read, also through a link; a
+// pipe is still read.
+TEST_F(StringFilesTest, LoadingADeviceIsRefused) {
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.txt")));
+    const QString denied = "\". Accčs au fichier refusé";
+    for (const QString& device : {QString("/dev/zero"), Path("zero.txt"), QString("/dev/null")}) {
+        SCOPED_TRACE(device.toStdString());
+        TStringList list;
+        Fill(list, {"kept"});
+        EXPECT_EQ(Raised([&] { list.LoadFromFile(device); }),
+                  "EFOpenError: Impossible d'ouvrir le fichier \"" + device + denied);
+        EXPECT_EQ(LinesOf(list), Lines{"kept"});
+    }
+}
+
+// A file larger than a load may take ends with the memory error, without taking the memory.
+TEST_F(StringFilesTest, AFileLargerThanTheMemoryALoadMayTakeIsRefused) {
+    Put("sparse.txt", "");
+    ASSERT_EQ(::truncate(QFile::encodeName(Path("sparse.txt")).constData(), off_t(1) << 40), 0);
+    TStringList list;
+    Fill(list, {"kept"});
+    EXPECT_EQ(Raised([&] { list.LoadFromFile(Path("sparse.txt")); }),
+              "EOutOfMemory: Mémoire insuffisante");
+    EXPECT_EQ(LinesOf(list), Lines{"kept"});
 }
 
 } // namespace

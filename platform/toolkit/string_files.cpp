@@ -1,5 +1,6 @@
 #include "platform/toolkit/strings.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/toolkit/file_errors.h"
 #include "platform/toolkit/file_system.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +83,31 @@ void KeepAttributes(int fd, const struct stat& old) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
+// A file of no name in the folder, which a save that dies midway leaves to nobody; -1 where
+// the folder's file system or the process cannot make one and later name it.
+int UnnamedFileIn(const QString& folder) {
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return -1;
+    return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Gives the unnamed file a free name of the prefix; 0, or the errno of the failure.
+int NameUnnamedFile(int fd, const QString& prefix, QByteArray& tempPath) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name =
+            QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate(), 36));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            tempPath = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
 void ReplaceFile(const QString& fullName, const QByteArray& bytes) {
     const QFileInfo named(fullName);
     // Through a symbolic link the file it names is replaced, not the link.
@@ -106,7 +133,8 @@ void ReplaceFile(const QString& fullName, const QByteArray& bytes) {
     const QFileInfo targetInfo(target);
     const QString prefix = targetInfo.path() + "/." + targetInfo.fileName() + '.';
     QByteArray tempPath;
-    int fd = -1;
+    int fd = UnnamedFileIn(targetInfo.path());
+    const bool unnamed = fd >= 0;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tempPath =
             QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate(), 36));
@@ -133,15 +161,32 @@ void ReplaceFile(const QString& fullName, const QByteArray& bytes) {
     int error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
+    if (error == 0 && unnamed)
+        error = NameUnnamedFile(fd, prefix, tempPath);
     const int closeError = temp.Close();
     if (error == 0)
         error = closeError;
     if (error == 0 && ::rename(tempPath.constData(), path.constData()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(tempPath.constData());
+        if (!tempPath.isEmpty())
+            ::unlink(tempPath.constData());
         RaiseCreateError(fullName, error);
     }
+}
+
+// The most a load may read: a quarter of the machine's memory, about the largest file whose
+// lines and entries the lists can still hold beside its text.
+qsizetype ReadLimit() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::numeric_limits<qsizetype>::max();
+    return static_cast<qsizetype>(pages) / 4 * pageSize;
+}
+
+[[noreturn]] void RaiseOutOfMemory() {
+    throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
 }
 
 QByteArray ReadWholeFile(const QString& fullName) {
@@ -154,6 +199,12 @@ QByteArray ReadWholeFile(const QString& fullName) {
         RaiseOpenError(fullName, errno);
     if (S_ISDIR(st.st_mode))
         RaiseOpenError(fullName, EISDIR);
+    // Files and pipes only: a device may never end (/dev/zero) or never answer (a terminal).
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+        RaiseOpenError(fullName, EACCES);
+    const qsizetype limit = ReadLimit();
+    if (st.st_size > limit)
+        RaiseOutOfMemory();
     WaitOnCalls(file.Fd());
 
     auto readSome = [&](char* into, qsizetype room) {
@@ -178,8 +229,11 @@ QByteArray ReadWholeFile(const QString& fullName) {
     }
     bytes.truncate(size);
     char chunk[65536];
-    while (const qsizetype got = readSome(chunk, sizeof chunk))
+    while (const qsizetype got = readSome(chunk, sizeof chunk)) {
+        if (got > limit - bytes.size())
+            RaiseOutOfMemory();
         bytes.append(chunk, got);
+    }
     return bytes;
 }
 

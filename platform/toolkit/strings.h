@@ -23,10 +23,13 @@ public:
     // Splits at CR LF, CR or LF; a NUL ends the text; a last line without a break counts.
     virtual void SetText(const QByteArray& text);
 
-    // Writes Text() in one piece: a new file beside the old one, put in its place only when
-    // complete, so a failed save leaves the old file whole. Raises EFCreateError.
+    // Writes Text() in one piece: a new file beside the old one, named and put in its place
+    // only when complete, so a failed or killed save leaves the old file whole and nothing
+    // else. Raises EFCreateError.
     void SaveToFile(const QString& fileName) const;
-    // Reads the whole file as bytes, then SetText. Raises EFOpenError, leaving the lines.
+    // Reads the whole file, a plain file or a pipe, as bytes, then SetText. Raises EFOpenError
+    // (also for a device), or EOutOfMemory past a quarter of the machine's memory, leaving
+    // the lines.
     void LoadFromFile(const QString& fileName);
 
     // Between the two, a list control defers its scroll bar and repaint to the end; the
