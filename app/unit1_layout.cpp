@@ -7,7 +7,7 @@ namespace {
 
 TFont LayoutFont(const char* name, int height, TColor color) {
     TFont font;
-    font.SetName(QString::fromLatin1(name));
+    font.SetName(name);
     font.SetHeight(height);
     font.SetColor(color);
     font.SetStyle(fsBold);

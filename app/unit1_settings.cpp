@@ -4,6 +4,8 @@
 #include "platform/toolkit/command_line.h"
 #include "platform/toolkit/ini_file.h"
 
+#include <algorithm>
+
 namespace {
 
 // Made anew by each handler: nothing is cached between the reads and the writes.
@@ -21,19 +23,24 @@ template <typename Control>
 void LoadLook(const TIniFile& ini, const QByteArray& section, Control& control) {
     TFont& font = control.Font;
     font.SetSize(ini.ReadInteger(section, "Rozmiar czcionki", font.Size()));
-    font.SetName(
-        QString::fromUtf8(ini.ReadString(section, "Nazwa czcionki", font.Name().toUtf8())));
+    font.SetName(ini.ReadString(section, "Nazwa czcionki", font.Name()));
     font.SetColor(ini.ReadInteger(section, "Kolor czcionki", font.Color()));
     control.SetColor(ini.ReadInteger(section, KolorTla, control.Color()));
     font.SetStyle(static_cast<TFontStyles>(ini.ReadInteger(section, "Font", fsBold)));
     font.SetCharset(static_cast<TFontCharset>(ini.ReadInteger(section, "Skrypt", font.Charset())));
 }
 
+// A stored size that the desktop cannot show would leave the window out of reach: it is kept
+// within the minimum tracking size and the work area.
+int Showable(std::int32_t stored, int least, int most) {
+    return std::max(least, std::min(stored, most));
+}
+
 // The name goes before the size, unlike the reading order.
 template <typename Control>
 void SaveLook(TIniFile& ini, const QByteArray& section, const Control& control) {
     const TFont& font = control.Font;
-    ini.WriteString(section, "Nazwa czcionki", font.Name().toUtf8());
+    ini.WriteString(section, "Nazwa czcionki", font.Name());
     ini.WriteInteger(section, "Rozmiar czcionki", font.Size());
     ini.WriteInteger(section, "Kolor czcionki", font.Color());
     ini.WriteInteger(section, KolorTla, control.Color());
@@ -50,8 +57,10 @@ void TForm1::FormShow() {
     nm->SetChecked(ini.ReadBool("Inne", "1", nm->Checked()));
     nie->SetChecked(ini.ReadBool("Inne", "2", nie->Checked()));
     zw->SetChecked(ini.ReadBool("Inne", "3", zw->Checked()));
-    SetHeight(ini.ReadInteger("Inne", "4", Height()));
-    SetWidth(ini.ReadInteger("Inne", "5", Width()));
+    const QSize least = MinTrackSize();
+    const QSize most = WorkArea().size();
+    SetHeight(Showable(ini.ReadInteger("Inne", "4", Height()), least.height(), most.height()));
+    SetWidth(Showable(ini.ReadInteger("Inne", "5", Width()), least.width(), most.width()));
     ItemSpacing = ini.ReadInteger("Inne", "6", 4);
     const QByteArray startArgument = ini.ReadString("Inne", "7", {});
 

@@ -29,7 +29,7 @@ protected:
 
 TEST(ControlFontTest, AParentFontFollowsTheParentUntilTheControlsOwnFontChanges) {
     TForm form(bsNone);
-    form.Font.SetName(QStringLiteral("Verdana"));
+    form.Font.SetName("Verdana");
     form.Font.SetHeight(-13);
     form.Font.SetColor(clNavy);
     auto* panel = new TPanel(form.Client());
@@ -69,7 +69,7 @@ TEST(ControlFontTest, AFontChangeRepaintsTheShownButton) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     QTRY_VERIFY(button->paints > 0);
     const std::vector<std::function<void()>> changes = {
-        [&] { button->Font.SetName(QStringLiteral("Courier")); },
+        [&] { button->Font.SetName("Courier"); },
         [&] { button->Font.SetSize(14); },
         [&] { button->Font.SetStyle(fsItalic); },
         [&] { button->Font.SetColor(clRed); },

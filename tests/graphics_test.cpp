@@ -41,8 +41,8 @@ TEST(GraphicsTest, AFontNameIsCutTo31CharactersAndAnEmptyOneIgnored) {
     font.SetName("Verdana");
     font.SetName("");
     EXPECT_EQ(font.Name(), "Verdana");
-    font.SetName(QString(40, 'x'));
-    EXPECT_EQ(font.Name(), QString(31, 'x'));
+    font.SetName(QByteArray(40, 'x'));
+    EXPECT_EQ(font.Name(), QByteArray(31, 'x'));
 }
 
 TEST(GraphicsTest, AClearBrushTurnsSolidWithAColour) {

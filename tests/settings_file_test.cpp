@@ -47,13 +47,13 @@ const QByteArray LayoutFile = "[Lista]\r\n"
 
 // The window's state as the first eighteen keys hold it.
 struct Settings {
-    QString listName;
+    QByteArray listName;
     int listSize;
     TColor listColor;
     TColor listBackground;
     TFontStyles listStyle;
     TFontCharset listCharset;
-    QString notepadName;
+    QByteArray notepadName;
     int notepadSize;
     TColor notepadColor;
     TColor notepadBackground;
@@ -70,19 +70,18 @@ struct Settings {
 };
 
 void PrintTo(const Settings& s, std::ostream* os) {
-    *os << s.listName.toStdString() << ' ' << s.listSize << ' ' << s.listColor << ' '
+    *os << s.listName.toHex().toStdString() << ' ' << s.listSize << ' ' << s.listColor << ' '
         << s.listBackground << ' ' << int(s.listStyle) << ' ' << int(s.listCharset) << " | "
-        << s.notepadName.toStdString() << ' ' << s.notepadSize << ' ' << s.notepadColor << ' '
-        << s.notepadBackground << ' ' << int(s.notepadStyle) << ' ' << int(s.notepadCharset)
+        << s.notepadName.toHex().toStdString() << ' ' << s.notepadSize << ' ' << s.notepadColor
+        << ' ' << s.notepadBackground << ' ' << int(s.notepadStyle) << ' ' << int(s.notepadCharset)
         << " | " << s.nm << s.nie << s.zw << ' ' << s.width << 'x' << s.height << ' '
         << s.itemSpacing;
 }
 
 // The layout's values: nm and nie unchecked, zw checked, 700 by 436, spacing 4.
-const Settings LayoutSettings = {
-    u"Verdana"_s, 10,    clBlack, clInfoBk, fsBold, EASTEUROPE_CHARSET, //
-    u"Verdana"_s, 11,    clNavy,  clInfoBk, fsBold, EASTEUROPE_CHARSET, //
-    false,        false, true,    436,      700,    4};
+const Settings LayoutSettings = {"Verdana", 10,    clBlack, clInfoBk, fsBold, EASTEUROPE_CHARSET, //
+                                 "Verdana", 11,    clNavy,  clInfoBk, fsBold, EASTEUROPE_CHARSET, //
+                                 false,     false, true,    436,      700,    4};
 
 Settings StateOf(const TForm1& form) {
     const TFont& list = form.Lb->Font;
@@ -155,7 +154,7 @@ TEST_F(SettingsFileTest, WithoutAFileTheLayoutHoldsAndTheFirstCloseWritesAllNine
 TEST_F(SettingsFileTest, TheCloseWritesThePresentStateNotWhatWasRead) {
     Put(LayoutFile);
     Show();
-    Form1->Lb->Font.SetName(u"DejaVu Sans"_s);
+    Form1->Lb->Font.SetName("DejaVu Sans");
     Form1->Lb->Font.SetSize(14);
     Form1->Lb->SetColor(clWhite);
     Form1->Memo1->Font.SetStyle(fsItalic | fsUnderline);
@@ -181,9 +180,9 @@ TEST_F(SettingsFileTest, TheCloseWritesThePresentStateNotWhatWasRead) {
     Restart();
     Show();
     EXPECT_EQ(StateOf(*Form1),
-              (Settings{u"DejaVu Sans"_s, 14, clBlack, clWhite, fsBold, EASTEUROPE_CHARSET,
-                        u"Verdana"_s, 11, clInfoText, clInfoBk, fsItalic | fsUnderline,
-                        EASTEUROPE_CHARSET, true, false, false, 480, 640, 0}));
+              (Settings{"DejaVu Sans", 14, clBlack, clWhite, fsBold, EASTEUROPE_CHARSET, "Verdana",
+                        11, clInfoText, clInfoBk, fsItalic | fsUnderline, EASTEUROPE_CHARSET, true,
+                        false, false, 480, 640, 0}));
 }
 
 TEST_F(SettingsFileTest, AStoredAutorunSendsTheWindowAwayAndEveryOtherValueComesFromTheLayout) {
@@ -275,12 +274,9 @@ TEST_F(SettingsFileTest, ValuesReadInAnotherFormAreAppliedAndWrittenBackInTheirO
         {"spacing 0x10", "Inne", "6", "0x10", [](const TForm1& f) { return f.ItemSpacing == 16; },
          "16"},
         {"empty font name", "Lista", "Nazwa czcionki", "",
-         [](const TForm1& f) { return f.Lb->Font.Name() == u"Verdana"_s; }, "Verdana"},
+         [](const TForm1& f) { return f.Lb->Font.Name() == "Verdana"; }, "Verdana"},
         {"40-character font name", "Notatnik", "Nazwa czcionki", name40,
-         [&](const TForm1& f) {
-             return f.Memo1->Font.Name() == QString::fromUtf8(name40.left(31));
-         },
-         name40.left(31)},
+         [&](const TForm1& f) { return f.Memo1->Font.Name() == name40.left(31); }, name40.left(31)},
         {"height", "Inne", "4", " 500", [](const TForm1& f) { return f.Height() == 500; }, "500"},
         {"width that is no number", "Inne", "5", "700px",
          [](const TForm1& f) { return f.Width() == 700; }, "700"},
@@ -297,6 +293,36 @@ TEST_F(SettingsFileTest, ValuesReadInAnotherFormAreAppliedAndWrittenBackInTheirO
     }
 }
 
+// A face name is the bytes the file holds, whatever the code page: a file written in another
+// one comes back from a close byte for byte, and the cut at 31 counts bytes.
+TEST_F(SettingsFileTest, FontNamesKeepTheirBytes) {
+    const QByteArray invalidUtf8 = "\xff\xfe"
+                                   "bad";
+    const QByteArray windows1250 = "Czcionka \xb3\xb9"
+                                   "czona \xaf\xf3\xb3w";
+    // The cut falls inside the last letter's two bytes.
+    const QByteArray utf8Long = "Pogrubion" + QByteArray(" \xc5\xbc\xc3\xb3\xc5\x82w").repeated(4);
+    ASSERT_EQ(utf8Long.at(30), '\xc5');
+    for (const QByteArray& name : {invalidUtf8, windows1250}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        Restart();
+        QByteArray file = LayoutFile;
+        file.replace("Nazwa czcionki=Verdana", "Nazwa czcionki=" + name);
+        Put(file);
+        Show();
+        EXPECT_EQ(Form1->Lb->Font.Name(), name);
+        EXPECT_EQ(Form1->Memo1->Font.Name(), name);
+        ASSERT_TRUE(Close());
+        EXPECT_EQ(Stored(), file);
+    }
+    Restart();
+    Put("[Lista]\r\nNazwa czcionki=" + utf8Long + "\r\n");
+    Show();
+    EXPECT_EQ(Form1->Lb->Font.Name(), utf8Long.left(31));
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(Key("Lista", "Nazwa czcionki"), utf8Long.left(31));
+}
+
 TEST_F(SettingsFileTest, EachDefaultIsTheValueThatTheKeysBeforeItLeft) {
     // The list's background then the notepad's size, each unreadable, follow nothing but the
     // control; the style's default is bold whatever the control holds.
@@ -306,7 +332,7 @@ TEST_F(SettingsFileTest, EachDefaultIsTheValueThatTheKeysBeforeItLeft) {
     Form1->Lb->Font.SetStyle(fsItalic);
     Show();
     EXPECT_EQ(Form1->Lb->Font.Size(), 16);
-    EXPECT_EQ(Form1->Lb->Font.Name(), u"Tahoma"_s);
+    EXPECT_EQ(Form1->Lb->Font.Name(), "Tahoma");
     EXPECT_EQ(Form1->Lb->Color(), clWhite);
     EXPECT_EQ(Form1->Lb->Font.Style(), fsBold);
     EXPECT_EQ(Form1->Memo1->Font.Size(), 11);
@@ -361,7 +387,7 @@ TEST_F(SettingsFileTest, AMaximisedOrMinimisedCloseKeepsTheLastNormalSize) {
 TEST_F(SettingsFileTest, ARefusedWriteShowsTheErrorAtEveryCloseAndTheWindowStays) {
     ASSERT_TRUE(QDir(programDir.path()).mkdir(u"Ustawienia.ini"_s));
     Show();
-    EXPECT_EQ(Form1->Lb->Font.Name(), u"Verdana"_s);
+    EXPECT_EQ(Form1->Lb->Font.Name(), "Verdana");
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
         EXPECT_FALSE(Close());
@@ -485,7 +511,7 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndTheNextCloseWritesASoundFile) {
         {"NUL bytes",
          "[Lista]\0\r\nNazwa czcionki=Ta\0homa\r\n[Inne\0]\r\n2=1\r\n[Inne]\r\n3=0\0x\r\n"_ba,
          layoutWith([](Settings& s) {
-             s.listName = u"Ta"_s;
+             s.listName = "Ta";
              s.zw = false;
          })},
         {"an endless line", "[Inne]\r\n7=" + QByteArray(8 * 1024 * 1024, 'x'), LayoutSettings},

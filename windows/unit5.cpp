@@ -1,5 +1,6 @@
 #include "windows/unit5.h"
 
+#include "platform/graphics/canvas.h"
 #include "platform/system/system.h"
 #include "windows/edited_window.h"
 
@@ -31,7 +32,7 @@ void RunFontDialog(TForm5& form, TFont& target, TEdit* nameField) {
     if (!form.FontDialog1.Execute())
         return;
     target.Assign(form.FontDialog1.Font);
-    nameField->setText(target.Name());
+    nameField->setText(DisplayText(target.Name()));
 }
 
 template <typename Apply> void RunColorDialog(TForm5& form, TColor current, Apply apply) {
@@ -50,9 +51,9 @@ void TForm5::Image1Click() {
 }
 
 void TForm5::FormShow() {
-    C->setText(EditedWindow().Lb.Font.Name());
+    C->setText(DisplayText(EditedWindow().Lb.Font.Name()));
     R->SetValue(EditedWindow().Lb.Font.Size());
-    c2->setText(EditedWindow().Memo1.Font.Name());
+    c2->setText(DisplayText(EditedWindow().Memo1.Font.Name()));
     r2->SetValue(EditedWindow().Memo1.Font.Size());
     P->SetValue(EditedWindow().ItemSpacing);
 }

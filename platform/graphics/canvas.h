@@ -45,7 +45,7 @@ public:
 private:
     // The last font measured by TextHeight and its line height.
     struct LineHeight {
-        QString name;
+        QByteArray name;
         int height = 0;
         TFontStyles style = 0;
         int pixels = -1;

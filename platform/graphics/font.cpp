@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 int MulDiv(int number, int numerator, int denominator) {
@@ -24,9 +26,9 @@ int ScreenPixelsPerInch() {
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
-void TFont::SetName(const QString& name) {
-    // A face name holds at most 31 characters; an empty one leaves the present name.
-    const QString kept = name.left(31);
+void TFont::SetName(const QByteArray& name) {
+    // A face name holds at most 31 bytes; an empty one leaves the present name.
+    const QByteArray kept = name.left(31);
     if (kept.isEmpty() || kept == name_)
         return;
     name_ = kept;
@@ -40,12 +42,19 @@ void TFont::SetHeight(int height) {
     Changed();
 }
 
+namespace {
+// -value, the one value without a negative staying at the far end of the range.
+int Negated(int value) {
+    return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value;
+}
+} // namespace
+
 int TFont::Size() const {
-    return -MulDiv(height_, 72, ScreenPixelsPerInch());
+    return Negated(MulDiv(height_, 72, ScreenPixelsPerInch()));
 }
 
 void TFont::SetSize(int points) {
-    SetHeight(-MulDiv(points, ScreenPixelsPerInch(), 72));
+    SetHeight(Negated(MulDiv(points, ScreenPixelsPerInch(), 72)));
 }
 
 void TFont::SetColor(TColor color) {
@@ -79,9 +88,12 @@ void TFont::Assign(const TFont& other) {
 }
 
 QFont TFont::ToQFont() const {
-    QFont font(name_);
-    // A positive height counts the cell, a negative one the character; both as pixels.
-    font.setPixelSize(std::max(1, std::abs(height_)));
+    // The face's bytes are decoded for the font system only.
+    QFont font(QString::fromUtf8(name_));
+    // A positive height counts the cell, a negative one the character; both as pixels, within
+    // what the font system draws.
+    const std::int64_t pixels = std::abs(static_cast<std::int64_t>(height_));
+    font.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels, 1, MaxPixelSize)));
     font.setBold(style_ & fsBold);
     font.setItalic(style_ & fsItalic);
     font.setUnderline(style_ & fsUnderline);

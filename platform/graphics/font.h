@@ -2,8 +2,8 @@
 
 #include "platform/graphics/colors.h"
 
+#include <QByteArray>
 #include <QFont>
-#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -19,13 +19,16 @@ constexpr TFontCharset EASTEUROPE_CHARSET = 238;
 // The screen's resolution in pixels per inch, 96 when no screen tells.
 int ScreenPixelsPerInch();
 
-// A font description: the name is kept as given even when the desktop lacks that face and
-// draws its nearest; the height is in pixels, negative for a character height.
+// A font description: the name is kept as the bytes given even when the desktop lacks that
+// face and draws its nearest; the height is in pixels, negative for a character height.
 class TFont {
 public:
-    QString Name() const { return name_; }
-    // Keeps the first 31 characters; an empty name is ignored.
-    void SetName(const QString& name);
+    // The largest character height in pixels that the font system draws.
+    static constexpr int MaxPixelSize = 0xFFFF;
+
+    QByteArray Name() const { return name_; }
+    // Keeps the first 31 bytes; an empty name is ignored.
+    void SetName(const QByteArray& name);
     int Height() const { return height_; }
     void SetHeight(int height);
     // Points at the screen's resolution, rounded to the nearest pixel height.
@@ -46,7 +49,7 @@ public:
 private:
     void Changed();
 
-    QString name_ = QStringLiteral("MS Sans Serif");
+    QByteArray name_ = QByteArrayLiteral("MS Sans Serif");
     int height_ = -11;
     TColor color_ = clWindowText;
     TFontStyles style_ = 0;

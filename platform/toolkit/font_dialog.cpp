@@ -1,16 +1,20 @@
 #include "platform/toolkit/font_dialog.h"
 
+#include "platform/graphics/canvas.h"
 #include "platform/system/system.h"
 #include "platform/toolkit/application.h"
 
 bool TFontDialog::Execute() {
+    const QString offeredFace = DisplayText(Font.Name());
     ChooseFontData data{
-        Font.Name(),  Font.Height(), Font.Style(), Font.Charset(), ColorToRGB(Font.Color()),
+        offeredFace,  Font.Height(), Font.Style(), Font.Charset(), ColorToRGB(Font.Color()),
         DialogOwner()};
     const TColor offered = data.Color;
     if (!ChooseFont(data))
         return false;
-    Font.SetName(data.FaceName);
+    // A face left as offered keeps its own bytes.
+    if (data.FaceName != offeredFace)
+        Font.SetName(data.FaceName.toUtf8());
     Font.SetHeight(data.Height);
     Font.SetStyle(data.Style);
     Font.SetCharset(data.CharSet);

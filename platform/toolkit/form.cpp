@@ -64,6 +64,11 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QRect TForm::WorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void TForm::SetColor(TColor color) {
     color_ = color;
     QPalette palette = this->palette();
@@ -90,12 +95,11 @@ void TForm::setVisible(bool visible) {
         // A copy, since the handler may unhook itself.
         if (const auto handler = OnShow; handler && Application)
             Application->Dispatch(handler);
-        if (!shownBefore_ && position_ == poDesktopCenter)
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect desktop = screen->availableGeometry();
-                move(desktop.x() + (desktop.width() - width()) / 2,
-                     desktop.y() + (desktop.height() - height()) / 2);
-            }
+        if (!shownBefore_ && position_ == poDesktopCenter) {
+            const QRect desktop = WorkArea();
+            move(desktop.x() + (desktop.width() - width()) / 2,
+                 desktop.y() + (desktop.height() - height()) / 2);
+        }
         if (!shownBefore_ && position_ == poMainFormCenter && Application)
             if (const TForm* main = Application->MainForm(); main && main != this)
                 move(main->x() + (main->width() - width()) / 2,

@@ -6,6 +6,7 @@
 #include "platform/toolkit/mouse_input.h"
 
 #include <QIcon>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -60,6 +61,9 @@ public:
 
     TAlignArea* Client() const { return client_; }
     TCaptionBar* CaptionBar() const { return captionBar_; }
+
+    // The part of the desktop that windows may take, on which poDesktopCenter centres.
+    static QRect WorkArea();
 
     // Showing a hidden window runs OnShow first, then places it by its position rule at
     // its first showing only.
