@@ -192,12 +192,10 @@ TEST_F(CommandsTest, DodajDoNotatnikaAppendsByTheMemosRule) {
         StartOver();
         Capture({c.row});
         Form1->Memo1->SetText(c.notepad);
-        QTextCursor start = Form1->Memo1->textCursor();
-        start.movePosition(QTextCursor::Start);
-        Form1->Memo1->setTextCursor(start);
+        Form1->Memo1->SetCaret(0);
         Choose("Dodaj do Notatnika");
         EXPECT_EQ(Notepad(), c.after);
-        EXPECT_TRUE(Form1->Memo1->textCursor().atEnd());
+        EXPECT_EQ(Form1->Memo1->Caret(), Notepad().size());
         EXPECT_EQ(Rows(), RowList({c.row}));
         EXPECT_EQ(Form1->Lb->ItemIndex(), 0);
     }
@@ -210,7 +208,7 @@ TEST_F(CommandsTest, AbcTypedInTheNotepadIsItsWholeTextWithoutTheWrapping) {
                          "bc");
     Form1->Memo1->SetText(abc.left(3));
     Form1->Memo1->setFocus();
-    Form1->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(Form1->Memo1, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(Form1->Memo1, "bc");
     Capture({"xyz"});
     Choose("Dodaj do Notatnika");
@@ -219,7 +217,7 @@ TEST_F(CommandsTest, AbcTypedInTheNotepadIsItsWholeTextWithoutTheWrapping) {
     QTest::keyClick(Form1->Memo1, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(Form1->Memo1, QString::fromLatin1(longLine));
     QTest::keyClick(Form1->Memo1, Qt::Key_Return);
-    ASSERT_GT(Form1->Memo1->document()->lastBlock().previous().layout()->lineCount(), 1);
+    ASSERT_GT(Form1->Memo1->DisplayedLineCount(), 4);
     EXPECT_EQ(Notepad(), abc + "\r\nxyz\r\n" + longLine + "\r\n");
     Choose("Dodaj z Notatnika");
     EXPECT_EQ(Rows(), RowList({"xyz", abc + "\r\nxyz\r\n" + longLine + "\r\n"}));
@@ -242,15 +240,12 @@ TEST_F(CommandsTest, TypingInTheNotepadChangesOnlyTheTypedBytes) {
     QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);
     EXPECT_EQ(Notepad(), odd + "\r\nz");
     // The emoji after the overlong pair: a character of two display units.
-    QTextCursor cursor = Form1->Memo1->textCursor();
-    cursor.setPosition(
-        static_cast<int>(Form1->Memo1->document()->toRawText().indexOf(QChar(0xD83D))) + 2);
-    Form1->Memo1->setTextCursor(cursor);
+    Form1->Memo1->SetCaret(Notepad().indexOf("\xf0\x9f\x98\x80") + 4);
     QTest::keyClicks(Form1->Memo1, "!");
     QByteArray typed = odd;
     typed.insert(23, '!');
     EXPECT_EQ(Notepad(), typed + "\r\nz");
-    Form1->Memo1->undo();
+    Form1->Memo1->Undo();
     EXPECT_EQ(Notepad(), odd + "\r\nz");
     Choose("Nadpisz");
     EXPECT_EQ(Rows(), RowList({odd + "\r\nz"}));

@@ -46,7 +46,7 @@ TEST_F(LicenceWindowTest, TheMemoHoldsTheTermsInFifteenLines) {
     EXPECT_TRUE(lines.Get(0).startsWith("LICENCJA"));
     EXPECT_TRUE(Lice2->Memo1->Text().contains("\r\n1. "));
     EXPECT_TRUE(Lice2->Memo1->Text().contains("\r\n2. "));
-    EXPECT_FALSE(Lice2->Memo1->isReadOnly());
+    EXPECT_FALSE(Lice2->Memo1->ReadOnly());
 }
 
 TEST_F(LicenceWindowTest, TheLinksOpenTheBuildsAddresses) {

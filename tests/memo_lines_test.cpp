@@ -47,13 +47,14 @@ TEST(MemoLinesTest, AHiddenMemoKeepsItsBytesAndShowsThemWhenShown) {
         memo->Lines().Add(i % 2 ? QByteArray("#*#") : invalid + QByteArray::number(i));
     EXPECT_EQ(memo->Lines().GetCount(), 1000);
     EXPECT_TRUE(memo->Text().startsWith(invalid + "0\r\n#*#\r\n" + invalid + "2\r\n"));
-    EXPECT_EQ(memo->toPlainText(), QString());
     memo->show();
-    EXPECT_EQ(memo->document()->blockCount(), 1001);
-    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("\ufffd0\n#*#\n\ufffd2\n")));
+    EXPECT_EQ(memo->DisplayedLineCount(), 1000);
+    EXPECT_EQ(memo->DisplayedLine(0, 10), "\xef\xbf\xbd"
+                                          "0");
+    EXPECT_EQ(memo->DisplayedLine(1, 10), "#*#");
     memo->Clear();
     EXPECT_EQ(memo->Text(), QByteArray());
-    EXPECT_EQ(memo->toPlainText(), QString());
+    EXPECT_EQ(memo->DisplayedLineCount(), 0);
 }
 
 } // namespace

@@ -262,7 +262,7 @@ TEST_F(ToolkitTest, TheMemoAppendsLinesByItsRule) {
         memo.SetText(c.before);
         memo.Lines().Add("xyz");
         EXPECT_EQ(memo.Text(), c.after) << c.before.constData();
-        EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
+        EXPECT_EQ(memo.Caret(), memo.Text().size());
     }
     TMemo memo;
     const QByteArray invalid("\xff\xfe\r\nz", 5);

@@ -1,57 +1,19 @@
 #include "platform/toolkit/memo.h"
 
-#include "platform/graphics/canvas.h"
 #include "platform/toolkit/widget_font.h"
 
-#include <QKeyEvent>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QEvent>
+#include <QScrollBar>
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 const QByteArray LineBreak("\r\n");
-
-QString Shown(const QByteArray& bytes) {
-    QString shown = DisplayText(bytes);
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return shown;
-}
-
-// The byte offset at which the given number of shown characters ends, -1 past the end.
-// Each character as Shown makes it: CR LF is one, a valid UTF-8 sequence one (two beyond
-// the basic plane), and every other byte one replacement character.
-qsizetype ByteOffset(const QByteArray& text, qsizetype characters) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
-    const qsizetype size = text.size();
-    const auto continuation = [&](qsizetype at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
-    qsizetype at = 0;
-    while (characters > 0) {
-        if (at >= size)
-            return -1;
-        const unsigned char lead = bytes[at];
-        qsizetype length = 1;
-        char32_t code = 0;
-        if (lead == '\r' && at + 1 < size && bytes[at + 1] == '\n')
-            length = 2;
-        else if (lead >= 0xC2 && lead <= 0xF4) {
-            const qsizetype wanted = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            code = lead & (0x7F >> wanted);
-            qsizetype i = 1;
-            for (; i < wanted && continuation(at + i); ++i)
-                code = (code << 6) | (bytes[at + i] & 0x3F);
-            const char32_t least = wanted == 2 ? 0x80 : wanted == 3 ? 0x800 : 0x10000;
-            const bool valid = i == wanted && code >= least && code <= 0x10FFFF &&
-                               !(code >= 0xD800 && code <= 0xDFFF);
-            length = valid ? wanted : 1;
-            if (!valid)
-                code = 0;
-        }
-        at += length;
-        characters -= code >= 0x10000 ? 2 : 1;
-    }
-    return characters == 0 ? at : -1;
-}
+// How far past an edit the lines are found again at once; the rest comes in slices.
+constexpr qsizetype EditBudget = 1 << 20;
+// How far the lines are found at once to bring the caret into view.
+constexpr qsizetype FollowBudget = 1 << 20;
+constexpr qint64 SliceMilliseconds = 5;
 
 struct Line {
     qsizetype start;
@@ -73,6 +35,17 @@ std::vector<Line> SplitLines(const QByteArray& text) {
     }
     return lines;
 }
+
+// The CR LF pairs wholly inside [from, to).
+qsizetype BreaksIn(const QByteArray& text, qsizetype from, qsizetype to) {
+    from = std::max<qsizetype>(from, 0);
+    to = std::min(to, text.size());
+    qsizetype count = 0;
+    for (qsizetype at = from; at + 1 < to; ++at)
+        if (text[at] == '\r' && text[at + 1] == '\n')
+            ++count;
+    return count;
+}
 } // namespace
 
 QByteArray TMemoStrings::Get(int index) const {
@@ -85,7 +58,7 @@ QByteArray TMemoStrings::Get(int index) const {
 }
 
 int TMemoStrings::GetCount() const {
-    const QByteArray text = memo_.Text();
+    const QByteArray& text = memo_.text_;
     const bool openLast = !text.isEmpty() && !text.endsWith(LineBreak);
     return static_cast<int>(memo_.lineBreaks_ + (openLast ? 1 : 0));
 }
@@ -123,10 +96,9 @@ void TMemoStrings::Clear() {
 
 int TMemoStrings::Add(const QByteArray& line) {
     const int index = GetCount();
-    if (memo_.AtLineStart())
-        memo_.Append(line, LineBreak);
-    else
-        memo_.Append(LineBreak, line);
+    const QByteArray& text = memo_.text_;
+    const bool atLineStart = text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
+    memo_.Append(atLineStart ? line + LineBreak : LineBreak + line);
     return index;
 }
 
@@ -134,121 +106,238 @@ QByteArray TMemoStrings::Text() const {
     return memo_.Text();
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+TMemo::TMemo(QWidget* parent)
+    : QAbstractScrollArea(parent), lines_(*this), widths_(std::make_unique<CharWidths>(font())),
+      wrap_(text_, *widths_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(document(), &QTextDocument::contentsChange, this, &TMemo::Edited);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setCursor(Qt::IBeamCursor);
+    wrapping_.setInterval(0);
+    connect(&wrapping_, &QTimer::timeout, this, &TMemo::WrapSlice);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!settingScrollBar_)
+            ScrollToLine(value);
+    });
+    lineHeight_ = std::max(1, QFontMetrics(font()).height());
     Font.OnChange = [this] { ApplyFont(); };
     ApplyFont();
     SetColor(color_);
 }
 
-QByteArray TMemo::Text() const {
-    if (!textCurrent_) {
-        // The raw text, since the plain one turns no-break spaces and soft breaks into
-        // blanks and line breaks; only the breaks between paragraphs are CR LF.
-        QString shown = document()->toRawText();
-        shown.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-        text_ = shown.toUtf8();
-        lineBreaks_ = text_.count(LineBreak);
-        textCurrent_ = true;
-    }
-    return text_;
-}
-
 void TMemo::SetText(const QByteArray& text) {
     text_ = text;
     lineBreaks_ = text_.count(LineBreak);
-    textCurrent_ = true;
-    displayStale_ = Buffering();
-    if (displayStale_)
-        return;
-    settingText_ = true;
-    setPlainText(Shown(text));
-    settingText_ = false;
+    wrap_.Reset();
+    top_ = caret_ = anchor_ = 0;
+    goalX_ = -1;
+    followCaret_ = false;
+    undo_.clear();
+    redo_.clear();
+    typing_ = false;
+    StartWrapping();
+    UpdateScrollBar();
+    viewport()->update();
 }
 
-bool TMemo::AtLineStart() const {
-    Text();
-    return text_.isEmpty() || text_.endsWith('\n') || text_.endsWith('\r');
-}
-
-void TMemo::Append(QByteArrayView first, QByteArrayView second) {
-    Text();
-    const auto joins = [](QByteArrayView before, QByteArrayView after) {
-        return before.endsWith('\r') && after.startsWith('\n');
-    };
-    lineBreaks_ += first.count(LineBreak) + second.count(LineBreak) + joins(text_, first) +
-                   joins(first, second);
+void TMemo::Append(const QByteArray& bytes) {
     const qsizetype end = text_.size();
-    text_ += first;
-    text_ += second;
-    displayStale_ = displayStale_ || Buffering();
-    if (displayStale_)
-        return;
-    settingText_ = true;
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(Shown(text_.sliced(end)));
-    setTextCursor(cursor);
-    settingText_ = false;
+    Splice(end, 0, bytes);
+    caret_ = anchor_ = text_.size();
+    goalX_ = -1;
+    typing_ = false;
+    ScrollCaretIntoView();
 }
 
-void TMemo::Edited(int position, int removed, int added) {
-    if (settingText_ || displayStale_ || !textCurrent_)
+void TMemo::Replace(qsizetype from, qsizetype to, const QByteArray& bytes, bool typing) {
+    if (readOnly_ || (from == to && bytes.isEmpty()))
         return;
-    // Only the edited characters are taken from the display, so bytes that it cannot show
-    // elsewhere stay as they were; when the display does not match, the whole text is
-    // taken from it.
-    textCurrent_ = false;
-    QString shown = document()->toRawText();
-    const qsizetype start = ByteOffset(text_, position);
-    const qsizetype end = ByteOffset(text_, qsizetype{position} + removed);
-    if (start < 0 || end < 0 || qsizetype{position} + added > shown.size())
-        return;
-    QString inserted = shown.mid(position, added);
-    inserted.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    QByteArray edited = text_;
-    edited.replace(start, end - start, inserted.toUtf8());
-    // The display breaks paragraphs at a lone CR too.
-    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (Shown(edited).replace(QLatin1Char('\r'), QLatin1Char('\n')) != shown)
-        return;
-    text_ = edited;
-    lineBreaks_ = text_.count(LineBreak);
-    textCurrent_ = true;
+    Edit* last = undo_.empty() ? nullptr : &undo_.back();
+    if (typing && typing_ && last && from == to && last->position + last->added.size() == from)
+        last->added += bytes;
+    else
+        undo_.push_back({from, text_.mid(from, to - from), bytes});
+    redo_.clear();
+    typing_ = typing;
+    Splice(from, to - from, bytes);
+    caret_ = anchor_ = from + bytes.size();
+    goalX_ = -1;
+    ScrollCaretIntoView();
 }
 
-bool TMemo::Buffering() const {
-    return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+void TMemo::Splice(qsizetype position, qsizetype removed, const QByteArray& added) {
+    // A CR LF may be made or split at either edge of the edit.
+    lineBreaks_ -= BreaksIn(text_, position - 1, position + removed + 1);
+    text_.replace(position, removed, added);
+    lineBreaks_ += BreaksIn(text_, position - 1, position + added.size() + 1);
+    // A hidden memo is a buffer: its lines are found only when it is shown or asked.
+    if (isVisible())
+        wrap_.Edited(position, removed, added.size(), EditBudget);
+    else
+        wrap_.Reset();
+    if (top_ > position + removed)
+        top_ += added.size() - removed;
+    else if (top_ > position)
+        top_ = position;
+    SnapTop();
+    StartWrapping();
+    UpdateScrollBar();
+    viewport()->update();
+}
+
+void TMemo::Undo() {
+    if (undo_.empty())
+        return;
+    const Edit edit = undo_.back();
+    undo_.pop_back();
+    Splice(edit.position, edit.added.size(), edit.removed);
+    redo_.push_back(edit);
+    typing_ = false;
+    caret_ = anchor_ = edit.position + edit.removed.size();
+    ScrollCaretIntoView();
+}
+
+void TMemo::Redo() {
+    if (redo_.empty())
+        return;
+    const Edit edit = redo_.back();
+    redo_.pop_back();
+    Splice(edit.position, edit.removed.size(), edit.added);
+    undo_.push_back(edit);
+    typing_ = false;
+    caret_ = anchor_ = edit.position + edit.added.size();
+    ScrollCaretIntoView();
+}
+
+void TMemo::SetCaret(qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, text_.size());
+    if (offset < text_.size())
+        offset = CharBefore(CharAfter(offset));
+    MoveCaret(offset, false);
+}
+
+void TMemo::SelectAll() {
+    anchor_ = 0;
+    caret_ = text_.size();
+    viewport()->update();
+}
+
+int TMemo::FullLines() const {
+    return std::max(1, (viewport()->height() - 2 * 4) / lineHeight_);
+}
+
+qreal TMemo::WrapWidth() const {
+    // A hidden memo's viewport is laid out only when shown; its own bounds hold meanwhile.
+    const int width = isVisible()
+                          ? viewport()->width()
+                          : contentsRect().width() - verticalScrollBar()->sizeHint().width();
+    // The margins on both sides, and room for the caret.
+    return width - 2 * 4 - 1;
+}
+
+int TMemo::TopLine() const {
+    wrap_.WrapTo(top_);
+    return wrap_.LineOf(top_);
+}
+
+void TMemo::ScrollToLine(int line) {
+    line = std::max(line, 0);
+    wrap_.WrapLines(line + 1);
+    top_ = wrap_.LineStart(std::min(line, wrap_.KnownLines() - 1));
+    followCaret_ = false;
+    UpdateScrollBar();
+    viewport()->update();
+}
+
+void TMemo::ScrollCaretIntoView() {
+    RestartBlink();
+    viewport()->update();
+    if (!isVisible() && !wrap_.Complete()) {
+        followCaret_ = true;
+        return;
+    }
+    const std::vector<ScreenLine> shown = ScreenLines();
+    const int full = std::min(FullLines(), static_cast<int>(shown.size()));
+    for (int i = 0; i < full; ++i)
+        if (Holds(shown[static_cast<size_t>(i)], caret_))
+            return;
+    if (!wrap_.Complete() && caret_ > wrap_.KnownEnd() + FollowBudget) {
+        // Shown once the slices have found the lines up to it.
+        followCaret_ = true;
+        StartWrapping();
+        return;
+    }
+    followCaret_ = false;
+    wrap_.WrapTo(caret_ + 1);
+    const int line = wrap_.LineOf(caret_);
+    ScrollToLine(caret_ < top_ ? line : line - FullLines() + 1);
+}
+
+void TMemo::SnapTop() {
+    top_ = std::min(top_, text_.size());
+    if (wrap_.Complete() || top_ <= wrap_.KnownEnd())
+        top_ = wrap_.LineStart(wrap_.LineOf(top_));
+}
+
+void TMemo::UpdateScrollBar() {
+    QScrollBar& bar = *verticalScrollBar();
+    settingScrollBar_ = true;
+    const int full = FullLines();
+    bar.setRange(0, std::max(0, wrap_.EstimatedLines() - full));
+    bar.setPageStep(full);
+    bar.setSingleStep(1);
+    const bool known = wrap_.Complete() || top_ <= wrap_.KnownEnd();
+    bar.setValue(known ? wrap_.LineOf(top_) : bar.value());
+    settingScrollBar_ = false;
+}
+
+void TMemo::StartWrapping() {
+    if (!wrap_.Complete() && isVisible())
+        wrapping_.start();
+}
+
+void TMemo::WrapSlice() {
+    const bool complete = wrap_.WrapFor(SliceMilliseconds);
+    if (complete)
+        wrapping_.stop();
+    const qsizetype top = top_;
+    SnapTop();
+    UpdateScrollBar();
+    if (top != top_)
+        viewport()->update();
+    if (followCaret_ && (complete || wrap_.KnownEnd() > caret_))
+        ScrollCaretIntoView();
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    wrap_.SetWidth(WrapWidth());
+    SnapTop();
+    StartWrapping();
+    UpdateScrollBar();
 }
 
 void TMemo::showEvent(QShowEvent* event) {
-    if (displayStale_) {
-        settingText_ = true;
-        setPlainText(Shown(text_));
-        moveCursor(QTextCursor::End);
-        settingText_ = false;
-        displayStale_ = false;
-    }
-    QPlainTextEdit::showEvent(event);
+    QAbstractScrollArea::showEvent(event);
+    wrap_.SetWidth(WrapWidth());
+    StartWrapping();
+    UpdateScrollBar();
+    if (followCaret_)
+        ScrollCaretIntoView();
 }
 
-void TMemo::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
-        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                        QStringLiteral("\r"));
-        QPlainTextEdit::keyPressEvent(&plain);
-        event->setAccepted(plain.isAccepted());
+void TMemo::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
         return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-bool TMemo::focusNextPrevChild(bool next) {
-    // The text edit would keep Tab for itself; the window's focus chain is the widget's.
-    return QWidget::focusNextPrevChild(next);
+    widths_ = std::make_unique<CharWidths>(font());
+    wrap_.SetWidths(*widths_);
+    lineHeight_ = std::max(1, QFontMetrics(font()).height());
+    SnapTop();
+    StartWrapping();
+    UpdateScrollBar();
+    viewport()->update();
 }
 
 void TMemo::SetColor(TColor color) {
