@@ -179,5 +179,5 @@ private:
     std::vector<Edit> redo_;
     bool typing_ = false;
     bool readOnly_ = false;
-    bool wantTabs_ = true;
+    bool wantTabs_ = false;
 };
