@@ -169,7 +169,11 @@ void TMemo::Replace(qsizetype from, qsizetype to, const QByteArray& bytes, bool 
 void TMemo::Splice(qsizetype position, qsizetype removed, const QByteArray& added) {
     // A CR LF may be made or split at either edge of the edit.
     lineBreaks_ -= BreaksIn(text_, position - 1, position + removed + 1);
-    text_.replace(position, removed, added);
+    // Into an empty notepad the bytes come shared, not copied: a row of tens of megabytes.
+    if (text_.isEmpty())
+        text_ = added;
+    else
+        text_.replace(position, removed, added);
     lineBreaks_ += BreaksIn(text_, position - 1, position + added.size() + 1);
     // A hidden memo is a buffer: its lines are found only when it is shown or asked.
     if (isVisible())
