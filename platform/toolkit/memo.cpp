@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 const QByteArray LineBreak("\r\n");
@@ -40,10 +41,16 @@ std::vector<Line> SplitLines(const QByteArray& text) {
 qsizetype BreaksIn(const QByteArray& text, qsizetype from, qsizetype to) {
     from = std::max<qsizetype>(from, 0);
     to = std::min(to, text.size());
+    // From line feed to line feed: a text of tens of megabytes is counted at memchr's pace.
     qsizetype count = 0;
-    for (qsizetype at = from; at + 1 < to; ++at)
-        if (text[at] == '\r' && text[at + 1] == '\n')
-            ++count;
+    const char* const end = text.constData() + to;
+    for (const char* at = text.constData() + from + 1; at < end;) {
+        const auto* feed = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        if (!feed)
+            break;
+        count += feed[-1] == '\r';
+        at = feed + 1;
+    }
     return count;
 }
 } // namespace
