@@ -1,8 +1,11 @@
 // Huge rows in the notepad, offscreen on the simulated desktop: for rows of 1, 5 and 50 MB, of
 // one line and of many, the time of the click on the row until the clipboard holds it, the
-// longest stall of the event loop during the second after, the cost of a typed key, a scroll
-// step and a resize with the text in the notepad, and the memory the notepad holds.
+// longest stall of the event loop during the second after, the slowest of the typed keys (at
+// the end of the text and at its start), scroll steps and resizes with the text in the
+// notepad, and the memory the notepad holds.
 #include "bench_window.h"
+
+#include "platform/toolkit/clipboard.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -34,14 +37,16 @@ double LongestStall(int milliseconds) {
     return static_cast<double>(longest) / 1e6;
 }
 
-template <typename Step> double EachMilliseconds(int times, Step step) {
-    QElapsedTimer clock;
-    clock.start();
+template <typename Step> double SlowestMilliseconds(int times, Step step) {
+    double slowest = 0;
     for (int i = 0; i < times; ++i) {
+        QElapsedTimer clock;
+        clock.start();
         step(i);
         QApplication::processEvents();
+        slowest = std::max(slowest, Milliseconds(clock));
     }
-    return Milliseconds(clock) / times;
+    return slowest;
 }
 
 void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
@@ -67,15 +72,18 @@ int main(int argc, char** argv) {
     PrepareOffscreen();
     QApplication app(argc, argv);
     BenchWindow window;
-    std::printf("%-22s %10s %10s %9s %9s %9s %10s\n", "row", "click ms", "stall ms", "key ms",
-                "scroll ms", "resize ms", "memory/x");
+    std::printf("slowest of each (ms)\n%-22s %9s %9s %9s %9s %9s %9s %9s\n", "row", "click",
+                "stall", "end key", "top key", "scroll", "resize", "memory/x");
     for (const int megabytes : {1, 5, 50}) {
         for (const bool lines : {false, true}) {
             Form1->Lb->Items().Clear();
             Form1->Memo1->Clear();
+            Clipboard()->SetAsText({});
             LongestStall(200);
             const QByteArray text = Text(qsizetype{megabytes} * 1000 * 1000, lines);
             Form1->Lb->Items().Add(text);
+            // As captured: the click puts the row back on the clipboard.
+            Form1->LastText = text;
             const long long before = ResidentBytes();
             QElapsedTimer clock;
             clock.start();
@@ -88,17 +96,20 @@ int main(int argc, char** argv) {
             TMemo* memo = Form1->Memo1;
             memo->setFocus();
             Key(memo, Qt::Key_End, Qt::ControlModifier);
-            const double key =
-                EachMilliseconds(20, [&](int) { Key(memo, Qt::Key_X, {}, QStringLiteral("x")); });
-            const double scroll = EachMilliseconds(20, [&](int) {
-                memo->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            const auto typing = [&](int) { Key(memo, Qt::Key_X, {}, QStringLiteral("x")); };
+            const double endKey = SlowestMilliseconds(20, typing);
+            Key(memo, Qt::Key_Home, Qt::ControlModifier);
+            const double topKey = SlowestMilliseconds(20, typing);
+            const double scroll = SlowestMilliseconds(20, [&](int) {
+                memo->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             });
             const QSize size = Form1->size();
-            const double resize = EachMilliseconds(
+            const double resize = SlowestMilliseconds(
                 10, [&](int i) { Form1->resize(size + QSize(10 * (i % 2 ? 1 : 3), 5)); });
             Form1->resize(size);
-            std::printf("%4d MB, %-14s %10.1f %10.1f %9.2f %9.2f %9.2f %10.2f\n", megabytes,
-                        lines ? "many lines" : "one line", click, stall, key, scroll, resize, held);
+            std::printf("%4d MB, %-14s %9.1f %9.1f %9.2f %9.2f %9.2f %9.2f %9.2f\n", megabytes,
+                        lines ? "many lines" : "one line", click, stall, endKey, topKey, scroll,
+                        resize, held);
         }
     }
 }

@@ -5,9 +5,14 @@
 
 namespace {
 
+// A text block holds its text alone: its terminating NUL is the one every QByteArray keeps.
 struct Block {
     QByteArray bytes;
     QByteArray text;
+    bool textBlock = false;
+
+    QByteArray Bytes() const { return textBlock ? text + '\0' : bytes; }
+    const char* Data() const { return textBlock ? text.constData() : bytes.constData(); }
 };
 
 struct BlockTable {
@@ -32,6 +37,17 @@ HGLOBAL GlobalAllocBytes(const QByteArray& bytes) {
     return handle;
 }
 
+HGLOBAL GlobalAllocText(const QByteArray& text) {
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        return GlobalAllocBytes(text + '\0');
+    auto& t = table();
+    std::lock_guard guard(t.lock);
+    const HGLOBAL handle = t.next++;
+    t.blocks.emplace(handle, Block{{}, text, true});
+    return handle;
+}
+
 void GlobalFree(HGLOBAL block) {
     auto& t = table();
     std::lock_guard guard(t.lock);
@@ -42,14 +58,14 @@ QByteArray GlobalBytes(HGLOBAL block) {
     auto& t = table();
     std::lock_guard guard(t.lock);
     const auto found = t.blocks.find(block);
-    return found == t.blocks.end() ? QByteArray() : found->second.bytes;
+    return found == t.blocks.end() ? QByteArray() : found->second.Bytes();
 }
 
 const char* GlobalData(HGLOBAL block) {
     auto& t = table();
     std::lock_guard guard(t.lock);
     const auto found = t.blocks.find(block);
-    return found == t.blocks.end() ? nullptr : found->second.bytes.constData();
+    return found == t.blocks.end() ? nullptr : found->second.Data();
 }
 
 QByteArray GlobalText(HGLOBAL block) {

@@ -38,9 +38,7 @@ QByteArray TClipboard::AsText() {
 void TClipboard::SetAsText(const QByteArray& text) {
     Open();
     ::EmptyClipboard();
-    QByteArray block = text;
-    block.append('\0');
-    ::SetClipboardData(CF_TEXT, GlobalAllocBytes(block));
+    ::SetClipboardData(CF_TEXT, GlobalAllocText(text));
     Close();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/memo.h"
 
+#include "platform/base/large_bytes.h"
 #include "platform/toolkit/widget_font.h"
 
 #include <QEvent>
@@ -105,7 +106,7 @@ int TMemoStrings::Add(const QByteArray& line) {
     const int index = GetCount();
     const QByteArray& text = memo_.text_;
     const bool atLineStart = text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
-    memo_.Append(atLineStart ? line + LineBreak : LineBreak + line);
+    memo_.Append(atLineStart ? Joined(line, LineBreak) : Joined(LineBreak, line));
     return index;
 }
 
@@ -180,7 +181,7 @@ void TMemo::Splice(qsizetype position, qsizetype removed, const QByteArray& adde
     if (text_.isEmpty())
         text_ = added;
     else
-        text_.replace(position, removed, added);
+        Replaced(text_, position, removed, added);
     lineBreaks_ += BreaksIn(text_, position - 1, position + added.size() + 1);
     // A hidden memo is a buffer: its lines are found only when it is shown or asked.
     if (isVisible())

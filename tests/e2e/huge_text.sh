@@ -1,4 +1,4 @@
-# A 20 MB text of one line, copied by another program and chosen with a key, goes back on the
+# A 50 MB text of one line, copied by another program and chosen with a key, goes back on the
 # clipboard whole while the window keeps answering: every ping of the window manager's kind is
 # answered within 100 ms while the notepad fills and while it is clicked, typed into, scrolled
 # to its end, resized and closed.
@@ -9,7 +9,7 @@ start_program
 wait_for_active_main_window
 
 # Words without a line break, so the notepad wraps one 20 MB line.
-(set +o pipefail; yes 'lorem ipsum dolor sit amet' | tr -d '\n' | head -c 20000000) >"$RUNTIME/huge"
+(set +o pipefail; yes 'lorem ipsum dolor sit amet' | tr -d '\n' | head -c 50000000) >"$RUNTIME/huge"
 
 # Pings the window every 20 ms in the background; each answer's time goes to the log, a
 # missing answer as "none".
