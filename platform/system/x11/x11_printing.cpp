@@ -1,5 +1,7 @@
 #include "platform/system/x11/x11_system.h"
 
+#include "platform/system/x11/cups_library.h"
+
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
@@ -7,8 +9,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
-
-#include <cups/cups.h>
 
 #include <array>
 
@@ -68,38 +68,43 @@ private:
 
     // Hands the file to the queue; events run while the spooler takes it.
     std::optional<QString> Spool() {
-        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                    1, 30000, nullptr);
+        QString unavailable;
+        cups_ = OpenCupsLibrary(unavailable);
+        if (!cups_)
+            return unavailable;
+        http_t* http = cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr,
+                                           AF_UNSPEC, cups_->cupsEncryption(), 1, 30000, nullptr);
         if (!http)
-            return QString::fromLocal8Bit(cupsLastErrorString());
-        httpSetTimeout(http, SpoolerWait, &CupsPrintJob::LetEventsRun, this);
+            return QString::fromLocal8Bit(cups_->cupsLastErrorString());
+        cups_->httpSetTimeout(http, SpoolerWait, &CupsPrintJob::LetEventsRun, this);
         std::optional<QString> refused = Send(http);
-        httpClose(http);
+        cups_->httpClose(http);
         return refused;
     }
 
     std::optional<QString> Send(http_t* http) {
         // The paper the job is drawn on; a queue without a default of its own needs it.
         cups_option_t media{const_cast<char*>("media"), media_.data()};
-        const int job = cupsCreateJob(http, queue_.constData(), title_.constData(), 1, &media);
+        const int job =
+            cups_->cupsCreateJob(http, queue_.constData(), title_.constData(), 1, &media);
         if (job == 0)
-            return QString::fromLocal8Bit(cupsLastErrorString());
-        bool sent = cupsStartDocument(http, queue_.constData(), job, title_.constData(),
-                                      CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+            return QString::fromLocal8Bit(cups_->cupsLastErrorString());
+        bool sent = cups_->cupsStartDocument(http, queue_.constData(), job, title_.constData(),
+                                             CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
         spool_.seek(0);
         std::array<char, SpoolChunk> chunk;
         while (sent && !spool_.atEnd()) {
             const qint64 read = spool_.read(chunk.data(), SpoolChunk);
-            sent =
-                read >= 0 && cupsWriteRequestData(http, chunk.data(), static_cast<size_t>(read)) ==
-                                 HTTP_STATUS_CONTINUE;
+            sent = read >= 0 &&
+                   cups_->cupsWriteRequestData(http, chunk.data(), static_cast<size_t>(read)) ==
+                       HTTP_STATUS_CONTINUE;
             abort_();
         }
-        const ipp_status_t status = cupsFinishDocument(http, queue_.constData());
+        const ipp_status_t status = cups_->cupsFinishDocument(http, queue_.constData());
         if (sent && status == IPP_STATUS_OK)
             return std::nullopt;
-        const QString reason = QString::fromLocal8Bit(cupsLastErrorString());
-        cupsCancelJob2(http, queue_.constData(), job, 0);
+        const QString reason = QString::fromLocal8Bit(cups_->cupsLastErrorString());
+        cups_->cupsCancelJob2(http, queue_.constData(), job, 0);
         return reason;
     }
 
@@ -109,6 +114,7 @@ private:
         return 1;
     }
 
+    const CupsLibrary* cups_ = nullptr;
     QByteArray queue_;
     QByteArray title_;
     QByteArray media_;
