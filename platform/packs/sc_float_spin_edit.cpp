@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 QLocale NumberFormat() {
@@ -16,6 +15,30 @@ QLocale NumberFormat() {
 
 QString FormatValue(double value) {
     return NumberFormat().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+qsizetype SkipDigits(QStringView text, qsizetype at) {
+    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
+        ++at;
+    return at;
+}
+
+// A number being typed: a sign, digits and one decimal separator; a final line feed, as a
+// pasted line brings, passes too. Checked by hand: the field checks its text when it is
+// made, and a regular expression would load the pattern engine at every start.
+bool IsNumberBeingTyped(QStringView text, const QLocale& locale) {
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    qsizetype at = 0;
+    if (text.startsWith(u'+'))
+        at = 1;
+    else if (text.startsWith(locale.negativeSign()))
+        at = locale.negativeSign().size();
+    at = SkipDigits(text, at);
+    const QString point = locale.decimalPoint();
+    if (text.sliced(at).startsWith(point))
+        at = SkipDigits(text, at + point.size());
+    return at == text.size();
 }
 } // namespace
 
@@ -46,11 +69,7 @@ void TSCFloatSpinEdit::stepBy(int steps) {
 
 QValidator::State TSCFloatSpinEdit::validate(QString& input, int&) const {
     const QLocale locale = NumberFormat();
-    // A number being typed: a sign, digits and one decimal separator.
-    const QRegularExpression partial(QStringLiteral("^[+%1]?\\d*(%2\\d*)?$")
-                                         .arg(QRegularExpression::escape(locale.negativeSign()),
-                                              QRegularExpression::escape(locale.decimalPoint())));
-    if (!partial.match(input).hasMatch())
+    if (!IsNumberBeingTyped(input, locale))
         return QValidator::Invalid;
     bool ok = false;
     locale.toDouble(input, &ok);
