@@ -14,10 +14,14 @@ constexpr qsizetype MostParts = 8;
 constexpr qsizetype PageBytes = 4096;
 
 void CopyInParts(char* to, const char* from, qsizetype size) {
+    // Asking for the cores reads a file of the system: a small copy does without.
+    if (size < 2 * PartBytes) {
+        if (size > 0)
+            std::memcpy(to, from, static_cast<size_t>(size));
+        return;
+    }
     const auto cores = static_cast<qsizetype>(std::max(1U, std::thread::hardware_concurrency()));
     const qsizetype parts = std::min({size / PartBytes, cores, MostParts});
-    if (size == 0)
-        return;
     if (parts <= 1) {
         std::memcpy(to, from, static_cast<size_t>(size));
         return;
