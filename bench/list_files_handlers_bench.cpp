@@ -32,9 +32,11 @@ int main(int argc, char** argv) {
         application.CreateForm(Form1);
         Form1->T->SetEnabled(false);
         const long empty = StatusKb("VmRSS:");
+        double rowBytes = 0;
         for (int i = 0; i < entries; ++i) {
             QByteArray entry = "entry " + QByteArray::number(i) + ' ';
             entry += QByteArray(50 + (i * 37) % 80 - entry.size(), char('a' + i % 26));
+            rowBytes += double(entry.size());
             Form1->Lb->Items().Add(entry);
         }
         const long held = StatusKb("VmRSS:") - empty;
@@ -72,8 +74,9 @@ int main(int argc, char** argv) {
 
         std::printf("%d entries, file %.1f MB, %zu boxes\n", entries, bytes / 1e6,
                     desktop.MessageBoxes.size());
-        std::printf("rows held in %.1f MB (%.2f x file)\n", double(held) / 1024,
-                    double(held) * 1024 / bytes);
+        std::printf("rows held in %.1f MB (%.2f x file, %.2f x the rows' %.1f MB)\n",
+                    double(held) / 1024, double(held) * 1024 / bytes,
+                    double(held) * 1024 / rowBytes, rowBytes / 1e6);
         std::printf("save %.3f s (peak +%.1f MB, %.2f x file), cp + sync %.3f s, ratio %.2f\n",
                     save, double(savePeak) / 1024, double(savePeak) * 1024 / bytes, cpSync,
                     save / cpSync);

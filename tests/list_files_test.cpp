@@ -139,6 +139,12 @@ TEST_F(ListFilesTest, LoadMakesAnEntryOfTheTextLinesBeforeEachMarkerLine) {
         {"a NUL ends the text", QByteArray("a\r\n#*#\r\nb\0\r\n#*#\r\n", 18), {"a\r\n"}},
         {"CR alone and LF alone", "x\ry\nz\r\n#*#\n", {"x\r\ny\r\nz\r\n"}},
         {"LF then CR ends two lines", "a\n\r#*#\r", {"a\r\n\r\n"}},
+        {"line ends mixed in one entry, then plain ones",
+         "a\r\nb\nc\r\n#*#\r\nd\r\ne\r\n#*#\r\n",
+         {"a\r\nb\r\nc\r\n", "d\r\ne\r\n"}},
+        {"a lone CR after lines ended by CR LF", "a\r\nb\r\rc\r\n#*#\r\n", {"a\r\nb\r\n\r\nc\r\n"}},
+        {"markers ended by an LF and by the end", "a\r\n#*#\nb\r\n#*#", {"a\r\n", "b\r\n"}},
+        {"an empty entry after a rebuilt one", "a\n#*#\r\n#*#\r\n", {"a\r\n", ""}},
     };
     Form1->Memo1->SetText("notes");
     for (const auto& c : cases) {
@@ -281,6 +287,31 @@ TEST_F(ListFilesTest, BinaryEntriesComeBackByteForByte) {
     Save(InProgram("binary.txt"));
     Load(InProgram("binary.txt"));
     EXPECT_EQ(Rows(), (Entries{binary + "\r\n", "\xff\xfe\r\n"}));
+}
+
+TEST_F(ListFilesTest, AListOfManyMegabytesGoesOutAndComesBackByteForByte) {
+    // Rows of many sizes, small and large, so that the file is made in several parts whose
+    // edges fall inside rows and inside their marker lines.
+    Entries rows;
+    QByteArray expected;
+    for (int i = 0; i < 30000; ++i) {
+        const int size = i % 97 == 0 ? 9000 + i % 5000 : i % 13 == 0 ? 0 : 100 + i * 7 % 400;
+        QByteArray row(size, char('!' + i % 90));
+        if (size > 0)
+            row[size / 2] = '\xff';
+        rows.push_back(row);
+        expected += row + "\r\n#*#\r\n";
+    }
+    ASSERT_GT(expected.size(), 8 << 20);
+    SetRows(rows);
+    Save(InProgram("large.txt"));
+    ASSERT_EQ(Bytes(InProgram("large.txt")), expected);
+    Load(InProgram("large.txt"));
+    const Entries loaded = Rows();
+    ASSERT_EQ(loaded.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(loaded[i], rows[i] + "\r\n") << i;
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{});
 }
 
 TEST_F(ListFilesTest, ALoadOfManyEntriesMeasuresEachAndScrollsLikeRowsAddedOneByOne) {

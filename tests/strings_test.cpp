@@ -36,6 +36,39 @@ TEST(StringsTest, SetTextSplitsAtEveryLineEndAndStopsAtNul) {
     }
 }
 
+TEST(StringsTest, EachLineKnowsWhereItStartsAndWhetherCrLfEndedIt) {
+    struct Line {
+        qsizetype start;
+        QByteArray text;
+        bool crLf;
+        bool operator==(const Line&) const = default;
+    };
+    struct Case {
+        QByteArray text;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"ab", {{0, "ab", false}}},
+        {"a\r\nbc\r\n", {{0, "a", true}, {3, "bc", true}}},
+        {"a\rb\nc\r\n", {{0, "a", false}, {2, "b", false}, {4, "c", true}}},
+        {"\n\r\r\n", {{0, "", false}, {1, "", false}, {2, "", true}}},
+        {"a\r", {{0, "a", false}}},
+        {"x\r\ry\n\nz",
+         {{0, "x", false}, {2, "", false}, {3, "y", false}, {5, "", false}, {6, "z", false}}},
+        {QByteArray("a\r\0\nb", 5), {{0, "a", false}}},
+        {QByteArray("a\r\nb\0c\r\n", 8), {{0, "a", true}, {3, "b", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toPercentEncoding().toStdString());
+        std::vector<Line> found;
+        TextLines lines(c.text);
+        while (lines.Next())
+            found.push_back({lines.Start(), lines.Line().toByteArray(), lines.EndedByCrLf()});
+        EXPECT_EQ(found, c.lines);
+    }
+}
+
 TEST(StringsTest, TextEndsEveryLineWithCrLf) {
     TStringList list;
     EXPECT_EQ(list.Text(), "");

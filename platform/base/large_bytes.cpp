@@ -14,34 +14,39 @@ constexpr qsizetype MostParts = 8;
 constexpr qsizetype PageBytes = 4096;
 
 void CopyInParts(char* to, const char* from, qsizetype size) {
-    // Asking for the cores reads a file of the system: a small copy does without.
+    InParts(size, [=](qsizetype start, qsizetype end) {
+        std::memcpy(to + start, from + start, static_cast<size_t>(end - start));
+    });
+}
+
+} // namespace
+
+void InParts(qsizetype size, const std::function<void(qsizetype from, qsizetype to)>& work) {
+    // Asking for the cores reads a file of the system: a small range does without.
     if (size < 2 * PartBytes) {
         if (size > 0)
-            std::memcpy(to, from, static_cast<size_t>(size));
+            work(0, size);
         return;
     }
     const auto cores = static_cast<qsizetype>(std::max(1U, std::thread::hardware_concurrency()));
     const qsizetype parts = std::min({size / PartBytes, cores, MostParts});
     if (parts <= 1) {
-        std::memcpy(to, from, static_cast<size_t>(size));
+        work(0, size);
         return;
     }
     const qsizetype part = (size / parts + PageBytes - 1) / PageBytes * PageBytes;
     std::vector<std::jthread> helpers;
     for (qsizetype start = part; start < size; start += part) {
-        const auto length = static_cast<size_t>(std::min(part, size - start));
         try {
-            helpers.emplace_back([=] { std::memcpy(to + start, from + start, length); });
+            helpers.emplace_back([=, &work] { work(start, std::min(start + part, size)); });
         } catch (const std::system_error&) {
-            // No thread to be had: this one copies what is left.
-            std::memcpy(to + start, from + start, static_cast<size_t>(size - start));
+            // No thread to be had: this one does what is left.
+            work(start, size);
             break;
         }
     }
-    std::memcpy(to, from, static_cast<size_t>(std::min(part, size)));
+    work(0, std::min(part, size));
 }
-
-} // namespace
 
 void Replaced(QByteArray& text, qsizetype position, qsizetype removed, QByteArrayView added) {
     const qsizetype size = text.size();

@@ -175,8 +175,16 @@ int TListBox::ItemAtPos(const QPoint& point) const {
 }
 
 void TListBox::InsertRow(int index, const QByteArray& line) {
-    const int height = MeasureRow(index);
-    model_.InsertRow(index, line, height);
+    model_.InsertRow(index, line, MeasureRow(index));
+    Inserted(index);
+}
+
+void TListBox::InsertRow(int index, QByteArrayView line) {
+    model_.InsertRow(index, line, MeasureRow(index));
+    Inserted(index);
+}
+
+void TListBox::Inserted(int index) {
     if (selected_ >= index)
         ++selected_;
     Changed(index);

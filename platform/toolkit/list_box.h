@@ -29,8 +29,8 @@ public:
 
     explicit TListBox(QWidget* parent = nullptr);
 
-    TStrings& Items() { return items_; }
-    const TStrings& Items() const { return items_; }
+    TListBoxStrings& Items() { return items_; }
+    const TListBoxStrings& Items() const { return items_; }
 
     // The selected row, -1 when none. Writing selects and scrolls the row into view
     // without a click event; an index naming no row clears the selection.
@@ -96,6 +96,9 @@ private:
     int ClientHeight() const;
     int ClientWidth() const;
     void InsertRow(int index, const QByteArray& line);
+    void InsertRow(int index, QByteArrayView line);
+    // The selection and the scroll bar after a row was inserted.
+    void Inserted(int index);
     void RemoveRow(int index);
     void ClearRows();
     // Selects without scrolling.

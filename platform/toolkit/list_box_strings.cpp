@@ -28,7 +28,7 @@ void TListBoxStrings::Put(int index, const QByteArray& line) {
     list_.SetItemIndex(selected);
 }
 
-void TListBoxStrings::Insert(int index, const QByteArray& line) {
+template <typename Line> void TListBoxStrings::InsertLine(int index, const Line& line) {
     const int count = GetCount();
     if (index == -1)
         index = count;
@@ -39,6 +39,10 @@ void TListBoxStrings::Insert(int index, const QByteArray& line) {
     } catch (const std::bad_alloc&) {
         InsertError();
     }
+}
+
+void TListBoxStrings::Insert(int index, const QByteArray& line) {
+    InsertLine(index, line);
 }
 
 void TListBoxStrings::Delete(int index) {
@@ -52,8 +56,18 @@ void TListBoxStrings::Clear() {
 
 int TListBoxStrings::Add(const QByteArray& line) {
     const int index = list_.sorted_ ? list_.SortedPlace(line) : GetCount();
-    Insert(index, line);
+    InsertLine(index, line);
     return index;
+}
+
+int TListBoxStrings::AddBytes(QByteArrayView line) {
+    const int index = list_.sorted_ ? list_.SortedPlace(line.toByteArray()) : GetCount();
+    InsertLine(index, line);
+    return index;
+}
+
+QByteArrayView TListBoxStrings::Bytes(int index) const {
+    return list_.model_.Bytes(index);
 }
 
 void TListBoxStrings::SetUpdateState(bool updating) {

@@ -22,10 +22,16 @@ public:
     void Clear() override;
     // Appends, or inserts at its sorted place while the list is sorted.
     int Add(const QByteArray& line) override;
+    // As Add, of bytes that another string holds: the list keeps a copy of its own.
+    int AddBytes(QByteArrayView line);
+    // The row's bytes without a copy, valid until the rows change; the index must name a row.
+    QByteArrayView Bytes(int index) const;
 
 protected:
     void SetUpdateState(bool updating) override;
 
 private:
+    template <typename Line> void InsertLine(int index, const Line& line);
+
     TListBox& list_;
 };

@@ -240,9 +240,17 @@ QByteArray ReadWholeFile(const QString& fullName) {
 } // namespace
 
 void TStrings::SaveToFile(const QString& fileName) const {
-    ReplaceFile(ExpandFileName(fileName), Text());
+    WriteFileBytes(fileName, Text());
+}
+
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
+    ReplaceFile(ExpandFileName(fileName), bytes);
 }
 
 void TStrings::LoadFromFile(const QString& fileName) {
-    SetText(ReadWholeFile(ExpandFileName(fileName)));
+    SetText(ReadFileBytes(fileName));
+}
+
+QByteArray ReadFileBytes(const QString& fileName) {
+    return ReadWholeFile(ExpandFileName(fileName));
 }

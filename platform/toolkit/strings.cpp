@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 
+#include <cstring>
+
 void TStrings::IndexError(int index) {
     throw EStringListError(QStringLiteral("Indice de liste hors limites (%1)").arg(index));
 }
@@ -47,23 +49,35 @@ void TStrings::SetText(const QByteArray& text) {
     BeginUpdate();
     const auto ended = qScopeGuard([this] { EndUpdate(); });
     Clear();
-    const qsizetype nul = text.indexOf('\0');
-    const qsizetype end = nul < 0 ? text.size() : nul;
-    const char* data = text.constData();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        Add(text.mid(start, i - start));
-        i += (c == '\r' && i + 1 < end && data[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < end)
-        Add(text.mid(start, end - start));
+    TextLines lines(text);
+    while (lines.Next())
+        Add(lines.Line().toByteArray());
+}
+
+TextLines::TextLines(QByteArrayView text) : text_(text) {
+    if (text.isEmpty())
+        return;
+    const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', size_t(text.size())));
+    if (nul)
+        text_.truncate(nul - text.data());
+}
+
+bool TextLines::Next() {
+    const qsizetype end = text_.size();
+    if (next_ >= end)
+        return false;
+    start_ = next_;
+    const char* const data = text_.data();
+    const char* const from = data + start_;
+    // Line feeds are found at memchr's pace; a CR before the next one ends the line there.
+    const auto* feed = static_cast<const char*>(std::memchr(from, '\n', size_t(end - start_)));
+    const char* const limit = feed ? feed : data + end;
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(limit - from)));
+    const char* const lineEnd = cr ? cr : limit;
+    length_ = lineEnd - from;
+    crLf_ = cr && cr + 1 == feed;
+    next_ = lineEnd == data + end ? end : (lineEnd - data) + (crLf_ ? 2 : 1);
+    return true;
 }
 
 QByteArray TStringList::Get(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -45,6 +46,32 @@ protected:
 
 private:
     int updateCount_ = 0;
+};
+
+// Writes the bytes as the file in one write, as SaveToFile does. Raises EFCreateError.
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
+// The whole file, a plain file or a pipe, as bytes. Raises EFOpenError (also for a device), or
+// EOutOfMemory past a quarter of the machine's memory.
+QByteArray ReadFileBytes(const QString& fileName);
+
+// The lines of a text: a line ends at CR LF, at a CR alone or at an LF alone; a NUL ends the
+// text; a last line without a line end counts, a line end at the very end starts no other.
+class TextLines {
+public:
+    explicit TextLines(QByteArrayView text);
+    // Moves to the next line; false after the last.
+    bool Next();
+    qsizetype Start() const { return start_; }
+    QByteArrayView Line() const { return text_.sliced(start_, length_); }
+    // Whether CR LF ended the line, rather than a CR or an LF alone or the end of the text.
+    bool EndedByCrLf() const { return crLf_; }
+
+private:
+    QByteArrayView text_;
+    qsizetype next_ = 0;
+    qsizetype start_ = 0;
+    qsizetype length_ = 0;
+    bool crLf_ = false;
 };
 
 // A plain list of lines held in memory.
