@@ -1,6 +1,7 @@
 #include "platform/toolkit/strings.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/base/large_bytes.h"
 #include "platform/toolkit/file_errors.h"
 #include "platform/toolkit/file_system.h"
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,6 +191,40 @@ qsizetype ReadLimit() {
     throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
 }
 
+// The file's first size bytes, or fewer where it ends sooner, read by several threads at once:
+// most of a large read is the kernel handing out the fresh pages that it fills.
+QByteArray ReadInParts(int fd, qsizetype size, const QString& fullName) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* const data = bytes.data();
+    std::mutex lock;
+    qsizetype end = size;
+    int error = 0;
+    InParts(size, [&](qsizetype from, qsizetype to) {
+        qsizetype at = from;
+        while (at < to) {
+            const ssize_t got =
+                ::pread(fd, data + at, static_cast<size_t>(std::min(to - at, LargestCall)), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                const int failed = errno;
+                const std::lock_guard held(lock);
+                error = error ? error : failed;
+                return;
+            }
+            if (got == 0)
+                break;
+            at += got;
+        }
+        const std::lock_guard held(lock);
+        end = std::min(end, at);
+    });
+    if (error != 0)
+        RaiseOpenError(fullName, error);
+    bytes.truncate(end);
+    return bytes;
+}
+
 QByteArray ReadWholeFile(const QString& fullName) {
     FileHandle file(::open(QFile::encodeName(fullName).constData(),
                            O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -219,15 +255,11 @@ QByteArray ReadWholeFile(const QString& fullName) {
     };
     // The size seen at the open in one piece; then whatever a growing file or a stream adds.
     QByteArray bytes;
-    bytes.resize(S_ISREG(st.st_mode) ? static_cast<qsizetype>(st.st_size) : 0);
-    qsizetype size = 0;
-    while (size < bytes.size()) {
-        const qsizetype got = readSome(bytes.data() + size, bytes.size() - size);
-        if (got == 0)
-            break;
-        size += got;
+    if (S_ISREG(st.st_mode)) {
+        bytes = ReadInParts(file.Fd(), static_cast<qsizetype>(st.st_size), fullName);
+        if (::lseek(file.Fd(), bytes.size(), SEEK_SET) < 0)
+            RaiseOpenError(fullName, errno);
     }
-    bytes.truncate(size);
     char chunk[65536];
     while (const qsizetype got = readSome(chunk, sizeof chunk)) {
         if (got > limit - bytes.size())
