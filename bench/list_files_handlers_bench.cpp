@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         Form1->BitBtn5->Click();
         const double load = Seconds(t);
         const long loadPeak = StatusKb("VmHWM:") - before;
+        const long loaded = StatusKb("VmRSS:") - empty;
 
         std::printf("%d entries, file %.1f MB, %zu boxes\n", entries, bytes / 1e6,
                     desktop.MessageBoxes.size());
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
         std::printf("load %.3f s (peak +%.1f MB, %.2f x file), cp %.3f s, ratio %.1f, %d rows\n",
                     load, double(loadPeak) / 1024, double(loadPeak) * 1024 / bytes, cp, load / cp,
                     Form1->Lb->Items().GetCount());
+        std::printf("after the load %.1f MB more than with no rows (%.2f x file)\n",
+                    double(loaded) / 1024, double(loaded) * 1024 / bytes);
     }
     Form1 = nullptr;
     KlipFinalization();
