@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Processor time of the real program on a private X server with its window shown: per text
 # copied by xclip (COPIES copies, one a second) and per second while idle (IDLE seconds),
-# next to the same for parcellite, a clipboard manager that also polls, when it is installed.
+# next to the same for parcellite, a clipboard manager that also polls, when it is installed, and
+# for a bare Qt window with a 500 ms timer (bench/qt_timer_floor, when built beside PROGRAM).
 # Every thread of each process counts (the scheduler's own figure, in nanoseconds).
 # Usage: bench/desktop_cpu.sh [PROGRAM] [COPIES] [IDLE]
 set -euo pipefail
@@ -30,11 +31,23 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 
-# Nanoseconds of processor time used so far by every thread of the process.
-cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
+# Every thread's scheduler figures (nanoseconds on the processor, times run), sampled ten times
+# a second into a log, so a thread that ends (Qt's pooled threads do, after 30 s unused) keeps
+# what it used.
+sample() {
+    while kill -0 "$1" 2>/dev/null; do
+        awk '{ split(FILENAME, p, "/"); print p[5], $1, $3 }' /proc/"$1"/task/*/schedstat \
+            2>/dev/null >>"$2"
+        sleep 0.1
+    done
 }
-threads() { ls /proc/"$1"/task | wc -l; }
+# LOG: nanoseconds and times run, summed over every thread seen so far at its last sample.
+totals() {
+    awk '{ ns[$1] = $2; runs[$1] = $3 } END { for (t in ns) { a += ns[t]; b += runs[t] }
+         printf "%d %d", a, b }' "$1"
+}
+# LOG: how many threads were seen.
+threads() { awk '{ seen[$1] = 1 } END { print length(seen) }' "$1"; }
 
 # NAME COMMAND...: starts it, lets it settle, then copies and idles; prints its figures.
 measure() {
@@ -46,29 +59,38 @@ measure() {
     sleep 3
     local rss
     rss=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
+    local log=$WORK/$name.log
+    sample "$pid" "$log" &
+    local sampler=$!
+    sleep 0.3
     local start copied idle
-    start=$(cpu_ns "$pid")
+    start=($(totals "$log"))
     for i in $(seq "$COPIES"); do
         printf 'copied text number %s for the benchmark' "$i" | xclip -selection clipboard
         sleep 1
     done
-    copied=$(cpu_ns "$pid")
+    copied=($(totals "$log"))
     sleep "$IDLE"
-    idle=$(cpu_ns "$pid")
-    local idle_per_s=$(((idle - copied) / IDLE))
+    idle=($(totals "$log"))
+    local idle_per_s=$(((idle[0] - copied[0]) / IDLE))
     # Per copy: the whole copying phase, and its own cost less what the same time idle costs.
-    local gross=$(((copied - start) / COPIES))
+    local gross=$(((copied[0] - start[0]) / COPIES))
     local per_copy=$((gross - idle_per_s))
-    printf '%-10s %5s MB at start  %2d threads  per copy %6.3f ms (%6.3f ms beyond idling)  idle %7.1f us/s\n' \
-        "$name" "$rss" "$(threads "$pid")" "$(echo "$gross / 1000000" | bc -l)" \
-        "$(echo "$per_copy / 1000000" | bc -l)" "$(echo "$idle_per_s / 1000" | bc -l)"
+    printf '%-10s %5s MB at start  %2d threads  per copy %6.3f ms (%6.3f ms beyond idling, %4.1f runs)  idle %7.1f us/s (%4.1f runs/s)\n' \
+        "$name" "$rss" "$(threads "$log")" "$(echo "$gross / 1000000" | bc -l)" \
+        "$(echo "$per_copy / 1000000" | bc -l)" \
+        "$(echo "(${copied[1]} - ${start[1]}) / $COPIES" | bc -l)" \
+        "$(echo "$idle_per_s / 1000" | bc -l)" "$(echo "(${idle[1]} - ${copied[1]}) / $IDLE" | bc -l)"
     echo "$name $gross $per_copy $idle_per_s" >>"$WORK/figures"
     kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    wait "$pid" "$sampler" 2>/dev/null || true
 }
 
 cp "$PROGRAM" "$WORK/norvane"
 measure norvane "$WORK/norvane"
+# What Qt's own loop costs: a bare window with a 500 ms timer that does nothing.
+FLOOR=$(dirname "$PROGRAM")/bench/qt_timer_floor
+[ -x "$FLOOR" ] && measure qt-floor "$FLOOR"
 if command -v parcellite >/dev/null; then
     measure parcellite parcellite --no-icon
     awk '{ gross[$1] = $2; copy[$1] = $3; idle[$1] = $4 }
