@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 
@@ -188,6 +189,43 @@ TEST_F(MainWindowLayoutTest, TheFocusedRowHasAFocusRectangle) {
     EXPECT_GT(framed(Form1->Lb->viewport()->grab().toImage()), 10);
     Form1->Memo1->setFocus();
     EXPECT_EQ(framed(Form1->Lb->viewport()->grab().toImage()), 0);
+}
+
+// The outline is the platform's dotted one XORed onto the row, whatever the row's size and
+// place, also after the size changed and back.
+TEST_F(MainWindowLayoutTest, TheFocusRectangleIsADottedOutlineXoredOntoTheRow) {
+    ShowWindow();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    TListBox* list = Form1->Lb;
+    for (const char* text : {"first", "second", "third"})
+        list->Items().Add(text);
+    struct Case {
+        int windowWidth;
+        int spacing;
+        int row;
+    };
+    for (const Case c : {Case{700, 4, 0}, Case{700, 4, 2}, Case{160, 4, 1}, Case{700, -9, 1},
+                         Case{700, -8, 2}, Case{700, -6, 0}, Case{700, 4, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.windowWidth << " " << c.spacing << " " << c.row);
+        Form1->resize(c.windowWidth, Form1->height());
+        Form1->ItemSpacing = c.spacing;
+        list->SetStyle(lbOwnerDrawFixed);
+        list->SetStyle(lbOwnerDrawVariable);
+        list->SetItemIndex(c.row);
+        Form1->Memo1->setFocus();
+        QImage expected = list->viewport()->grab().toImage();
+        list->setFocus();
+        const QImage focused = list->viewport()->grab().toImage();
+        const QRect row = list->ItemRect(c.row).ToQRect();
+        ASSERT_FALSE(row.isEmpty());
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(row.adjusted(0, 0, -1, -1));
+        painter.end();
+        EXPECT_EQ(focused, expected);
+    }
 }
 
 TEST_F(MainWindowLayoutTest, TheStripIsCentredForTheWidthBeforeEachChange) {

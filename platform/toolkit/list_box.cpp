@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 QCollator ListCollator() {
@@ -27,13 +29,37 @@ QString SortText(const QByteArray& row) {
     return DisplayText(row).toCaseFolded();
 }
 
-// The dotted rectangle around the row that has the keyboard focus.
+// The dotted rectangle around the row that has the keyboard focus, XORed onto it. Qt's raster
+// engine gives its thread pool the fill of a dotted outline (a span per dot), waking every pooled
+// thread at each paint; so the outline is drawn once per size into a mask whose edges each paint
+// XORs, the same pixels.
 void DrawFocusRect(QPainter& painter, const QRect& rect) {
+    if (rect.isEmpty())
+        return;
+    static QImage mask;
+    if (mask.size() != rect.size()) {
+        mask = QImage(rect.size(), QImage::Format_RGB32);
+        mask.fill(Qt::black);
+        QPainter outline(&mask);
+        outline.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        outline.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        outline.drawRect(mask.rect().adjusted(0, 0, -1, -1));
+    }
+    const int width = rect.width();
+    const int height = rect.height();
+    // Each edge pixel once: an outline one pixel high or wide has no second edge.
+    std::vector<QRect> edges{{0, 0, width, 1}};
+    if (height > 1)
+        edges.emplace_back(0, height - 1, width, 1);
+    if (height > 2) {
+        edges.emplace_back(0, 1, 1, height - 2);
+        if (width > 1)
+            edges.emplace_back(width - 1, 1, 1, height - 2);
+    }
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    for (const QRect& edge : edges)
+        painter.drawImage(rect.topLeft() + edge.topLeft(), mask, edge);
     painter.restore();
 }
 } // namespace
