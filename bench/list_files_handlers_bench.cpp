@@ -92,19 +92,19 @@ int main(int argc, char** argv) {
         std::printf("%d entries, file %.1f MB, %zu boxes\n", entries, bytes / 1e6,
                     desktop.MessageBoxes.size());
         std::printf("rows held in %.1f MB (%.2f x file, %.2f x the rows' %.1f MB)\n",
-                    double(held) / 1024, double(held) * 1024 / bytes,
+                    double(held) * 1024 / 1e6, double(held) * 1024 / bytes,
                     double(held) * 1024 / rowBytes, rowBytes / 1e6);
         for (int round = 0; round < Rounds; ++round)
             std::printf("  save %.3f s, cp + sync %.3f s; load %.3f s, cp %.3f s\n", saves[round],
                         cpSyncs[round], loads[round], cps[round]);
         std::printf("save %.3f s (peak +%.1f MB, %.2f x file), cp + sync %.3f s, ratio %.2f\n",
-                    median(saves), double(savePeak) / 1024, double(savePeak) * 1024 / bytes,
+                    median(saves), double(savePeak) * 1024 / 1e6, double(savePeak) * 1024 / bytes,
                     median(cpSyncs), median(saves) / median(cpSyncs));
         std::printf("load %.3f s (peak +%.1f MB, %.2f x file), cp %.3f s, ratio %.1f, %d rows\n",
-                    median(loads), double(loadPeak) / 1024, double(loadPeak) * 1024 / bytes,
+                    median(loads), double(loadPeak) * 1024 / 1e6, double(loadPeak) * 1024 / bytes,
                     median(cps), median(loads) / median(cps), Form1->Lb->Items().GetCount());
         std::printf("after the load %.1f MB more than with no rows (%.2f x file)\n",
-                    double(loaded) / 1024, double(loaded) * 1024 / bytes);
+                    double(loaded) * 1024 / 1e6, double(loaded) * 1024 / bytes);
     }
     Form1 = nullptr;
     KlipFinalization();

@@ -6,11 +6,8 @@
 
 namespace {
 constexpr int MaxRowHeight = 65535;
-// A row of this size or more is a block of its own; smaller ones share blocks of BlockBytes.
-constexpr qsizetype LargeRow = 4096;
-constexpr qsizetype BlockBytes = qsizetype{1} << 20;
 // Below this, what removed rows leave behind is not worth a copy of the others.
-constexpr qsizetype SparseBytes = 4 * BlockBytes;
+constexpr qsizetype SparseBytes = qsizetype{4} << 20;
 
 std::uint16_t Stored(int height) {
     return static_cast<std::uint16_t>(std::clamp(height, 1, MaxRowHeight));
@@ -43,7 +40,7 @@ TListBoxModel::Place TListBoxModel::Store::Written(QByteArrayView text) {
     }
     Block& block = blocks[tail];
     std::memcpy(block.bytes.data() + block.filled, text.data(), static_cast<size_t>(size));
-    const Place place{block.filled, tail, static_cast<std::uint32_t>(size)};
+    const Place place{tail, static_cast<std::uint32_t>(block.filled << LengthBits | size)};
     block.filled += size;
     ++block.rows;
     filled += size;
@@ -52,7 +49,7 @@ TListBoxModel::Place TListBoxModel::Store::Written(QByteArrayView text) {
 }
 
 TListBoxModel::Place TListBoxModel::Store::Whole(QByteArray text) {
-    return {0, NewBlock({std::move(text), 0, 1, true}), WholeBlock};
+    return {NewBlock({std::move(text), 0, 1, true}), WholeBlock};
 }
 
 void TListBoxModel::Store::Release(const Place& place) {
@@ -61,7 +58,7 @@ void TListBoxModel::Store::Release(const Place& place) {
     Block& block = blocks[place.block];
     --block.rows;
     if (!block.whole) {
-        held -= place.length;
+        held -= place.Length();
         if (block.rows > 0 || place.block == tail)
             return;
         filled -= block.filled;
@@ -75,14 +72,14 @@ QByteArrayView TListBoxModel::Bytes(int index) const {
     if (place.block == NoBlock)
         return {};
     const QByteArray& bytes = store_.blocks[place.block].bytes;
-    if (place.length == WholeBlock)
+    if (place.span == WholeBlock)
         return bytes;
-    return {bytes.constData() + place.offset, qsizetype{place.length}};
+    return {bytes.constData() + place.Offset(), place.Length()};
 }
 
 QByteArray TListBoxModel::Row(int index) const {
     const Place& place = places_[static_cast<size_t>(index)];
-    if (place.length == WholeBlock)
+    if (place.span == WholeBlock)
         return store_.blocks[place.block].bytes;
     const QByteArrayView bytes = Bytes(index);
     return bytes.isEmpty() ? QByteArray() : QByteArray(bytes.data(), bytes.size());
@@ -172,9 +169,10 @@ void TListBoxModel::CompactIfSparse() {
         }
         std::vector<Place> places = places_;
         for (Place& place : places)
-            if (place.block != NoBlock && place.length != WholeBlock)
-                place = fresh.Written({store_.blocks[place.block].bytes.constData() + place.offset,
-                                       qsizetype{place.length}});
+            if (place.block != NoBlock && place.span != WholeBlock)
+                place =
+                    fresh.Written({store_.blocks[place.block].bytes.constData() + place.Offset(),
+                                   place.Length()});
         store_ = std::move(fresh);
         places_ = std::move(places);
     } catch (const std::bad_alloc&) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The rows of a list control with their measured heights. A small row's bytes are copied into
-// one of a few large blocks, so that a million rows cost a million places, not a million
-// allocations; a large row is a block of its own, handed out shared.
+// one of a few large blocks, so that a million rows cost a million places of eight bytes, not
+// a million allocations; a large row is a block of its own, handed out shared.
 class TListBoxModel {
 public:
     int Count() const { return static_cast<int>(places_.size()); }
@@ -32,13 +32,23 @@ public:
 
 private:
     static constexpr std::uint32_t NoBlock = 0xFFFFFFFF;
-    // The length of a large row: the whole of its block.
+    // A row of this size or more is a block of its own; smaller ones share blocks.
+    static constexpr qsizetype LargeRow = 4096;
+    static constexpr qsizetype BlockBytes = qsizetype{1} << 20;
+    // A small row's offset in its block and its length, packed in 32 bits.
+    static constexpr int LengthBits = 12;
+    static_assert(LargeRow <= qsizetype{1} << LengthBits);
+    static_assert(BlockBytes <= qsizetype{1} << (32 - LengthBits));
+    // The span of a large row: the whole of its block. No small row's span reaches it, since
+    // a row at the block's last offset is a single byte long.
     static constexpr std::uint32_t WholeBlock = 0xFFFFFFFF;
 
     struct Place {
-        qsizetype offset = 0;
         std::uint32_t block = NoBlock;
-        std::uint32_t length = 0;
+        std::uint32_t span = 0;
+
+        qsizetype Offset() const { return span >> LengthBits; }
+        qsizetype Length() const { return span & ((1U << LengthBits) - 1); }
     };
     struct Block {
         QByteArray bytes;
