@@ -29,32 +29,17 @@ constexpr QValidator::State Intermediate = QValidator::Intermediate;
 constexpr QValidator::State Invalid = QValidator::Invalid;
 
 TEST(FloatSpinEditTest, TextsBeingTypedInTheUsersNumberFormat) {
-    ExpectStates(QLocale::Polish, {
-                                      {"", Intermediate},
-                                      {"+", Intermediate},
-                                      {"-", Intermediate},
-                                      {",", Intermediate},
-                                      {"-,", Intermediate},
-                                      {"12", Acceptable},
-                                      {"-3", Acceptable},
-                                      {"+4,5", Acceptable},
-                                      {"4,", Acceptable},
-                                      {",5", Acceptable},
-                                      {"007", Acceptable},
-                                      {"12\n", Acceptable},
-                                      {"\u0661\u0662", Invalid},
-                                      {"1,2,3", Invalid},
-                                      {"1.5", Invalid},
-                                      {"1 000", Invalid},
-                                      {"--1", Invalid},
-                                      {"+-1", Invalid},
-                                      {"1-", Invalid},
-                                      {" 1", Invalid},
-                                      {"1\n\n", Invalid},
-                                      {"1e5", Invalid},
-                                      {"x", Invalid},
-                                      {"-x3", Invalid},
-                                  });
+    ExpectStates(QLocale::Polish,
+                 {
+                     {"", Intermediate},        {"+", Intermediate},  {"-", Intermediate},
+                     {",", Intermediate},       {"-,", Intermediate}, {"12", Acceptable},
+                     {"-3", Acceptable},        {"+4,5", Acceptable}, {"4,", Acceptable},
+                     {",5", Acceptable},        {"007", Acceptable},  {"12\n", Acceptable},
+                     {"\u0661\u0662", Invalid}, {"1,2,3", Invalid},   {"1.5", Invalid},
+                     {"1 000", Invalid},        {"--1", Invalid},     {"+-1", Invalid},
+                     {"1-", Invalid},           {" 1", Invalid},      {"1\n\n", Invalid},
+                     {"1e5", Invalid},          {"x", Invalid},       {"-x3", Invalid},
+                 });
     ExpectStates(QLocale::English, {
                                        {"-2.5", Acceptable},
                                        {".", Intermediate},
