@@ -210,6 +210,12 @@ TEST_F(ToolkitTest, SortingOnceIgnoresCaseAndKeepsTheIndexNumbers) {
     EXPECT_EQ(list.ItemIndex(), 1);
     list.Items().Add("A");
     EXPECT_EQ(list.Items().Get(3), "A");
+    // While sorted, rows added from bytes held elsewhere take their sorted place too.
+    list.SetSorted(true);
+    const QByteArray held = "xBx";
+    list.Items().AddBytes(QByteArrayView(held).sliced(1, 1));
+    list.Items().Add("c");
+    EXPECT_EQ(list.Items().Text(), "a\r\nA\r\nb\r\nB\r\nC\r\nc\r\n");
 }
 
 TEST_F(ToolkitTest, RowsThatSortAlikeKeepTheirOrder) {
