@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-QString DisplayText(const QByteArray& text) {
+QString DisplayText(QByteArrayView text) {
     return QString::fromUtf8(text);
 }
 

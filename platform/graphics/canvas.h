@@ -7,6 +7,7 @@
 #include "platform/graphics/rect.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 class QPainter;
 
@@ -58,4 +59,4 @@ private:
 };
 
 // The display form of 8-bit text: UTF-8, invalid bytes shown as replacement characters.
-QString DisplayText(const QByteArray& text);
+QString DisplayText(QByteArrayView text);

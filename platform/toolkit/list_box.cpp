@@ -25,7 +25,7 @@ QCollator ListCollator() {
 }
 
 // Folded first, since the collator of the plain "C" locale does not ignore case itself.
-QString SortText(const QByteArray& row) {
+QString SortText(QByteArrayView row) {
     return DisplayText(row).toCaseFolded();
 }
 
@@ -243,7 +243,7 @@ void TListBox::SetSorted(bool sorted) {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<size_t>(model_.Count()));
         for (int i = 0; i < model_.Count(); ++i)
-            keys.push_back(collator.sortKey(SortText(model_.Row(i))));
+            keys.push_back(collator.sortKey(SortText(model_.Bytes(i))));
         std::vector<int> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
@@ -261,7 +261,7 @@ int TListBox::SortedPlace(const QByteArray& line) const {
     int high = model_.Count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (collator.compare(SortText(model_.Row(middle)), shown) <= 0)
+        if (collator.compare(SortText(model_.Bytes(middle)), shown) <= 0)
             low = middle + 1;
         else
             high = middle;
@@ -420,7 +420,10 @@ int TListBox::NextStartingWith(const QString& letter) const {
     const int count = model_.Count();
     for (int step = 1; step <= count; ++step) {
         const int row = (std::max(selected_, -1) + step + count) % count;
-        if (DisplayText(model_.Row(row).left(8)).toCaseFolded().startsWith(letter))
+        const QByteArrayView bytes = model_.Bytes(row);
+        if (DisplayText(bytes.first(std::min<qsizetype>(bytes.size(), 8)))
+                .toCaseFolded()
+                .startsWith(letter))
             return row;
     }
     return -1;
