@@ -52,7 +52,6 @@ void SelectionReader::Worker::Request(Atom target) {
     if (requestor_ == 0) {
         requestor_ =
             XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-        XSelectInput(display_, requestor_, PropertyChangeMask);
     }
     target_ = target;
     XConvertSelection(display_, clipboard_, target, property_, requestor_, time_);
@@ -136,6 +135,7 @@ void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
         return;
     }
     if (piece.bytes.isEmpty()) {
+        XSelectInput(display_, requestor_, NoEventMask);
         Delivered(true, std::exchange(incoming_, {}), incomingType_);
         return;
     }
@@ -145,7 +145,8 @@ void SelectionReader::Worker::PieceArrived(const XPropertyEvent& change) {
     limit_ = Clock::now() + Limit;
 }
 
-// Reads the whole property, then deletes it.
+// Reads the whole property, then deletes it. The requestor hears of its property's changes only
+// while an answer comes in pieces: otherwise each answer would wake the thread twice more.
 bool SelectionReader::Worker::Take(Property& property) {
     long offset = 0;
     for (;;) {
@@ -169,6 +170,9 @@ bool SelectionReader::Worker::Take(Property& property) {
             break;
         offset += static_cast<long>(count * static_cast<unsigned long>(format / 8) / 4);
     }
+    // Selected before the deletion, which asks the owner for the first piece.
+    if (property.type == incr_)
+        XSelectInput(display_, requestor_, PropertyChangeMask);
     XDeleteProperty(display_, requestor_, property_);
     return true;
 }
