@@ -1,6 +1,6 @@
 #include "app/unit1.h"
 
-#include "platform/base/large_bytes.h"
+#include "platform/base/in_parts.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/command_line.h"
 #include "platform/toolkit/file_system.h"

@@ -153,11 +153,18 @@ TEST_F(CommandsTest, SortujOrdersLettersByTheUsersLocale) {
                           Case{QLocale::Swedish, {"a", "o", "z", "Ö"}}}) {
         SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
         QLocale::setDefault(QLocale(c.language));
-        StartOver();
-        for (const char* text : {"Ö", "z", "o", "a"})
-            Form1->Lb->Items().Add(text);
-        Choose("Sortuj");
-        EXPECT_EQ(Rows(), c.sorted);
+        // A long list has its sort keys made in several parts at once, in the same locale.
+        for (const int copies : {1, 5000}) {
+            StartOver();
+            for (int i = 0; i < copies; ++i)
+                for (const char* text : {"Ö", "z", "o", "a"})
+                    Form1->Lb->Items().Add(text);
+            Choose("Sortuj");
+            RowList sorted;
+            for (const QByteArray& text : c.sorted)
+                sorted.insert(sorted.end(), static_cast<size_t>(copies), text);
+            EXPECT_TRUE(Rows() == sorted) << copies;
+        }
     }
     QLocale::setDefault(before);
 }

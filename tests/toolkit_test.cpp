@@ -219,21 +219,25 @@ TEST_F(ToolkitTest, SortingOnceIgnoresCaseAndKeepsTheIndexNumbers) {
 }
 
 TEST_F(ToolkitTest, RowsThatSortAlikeKeepTheirOrder) {
-    // Enough rows that an unstable sort would mix the alike ones up.
+    // Enough rows that an unstable sort would mix the alike ones up, and enough that their keys
+    // are made in several parts at once.
     const char* texts[] = {"b", "AB", "a", "ab", "Ab", "B", "A", "aB"};
-    TListBox list;
-    QByteArray as;
-    QByteArray abs;
-    QByteArray bs;
-    for (int i = 0; i < 64; ++i) {
-        const QByteArray text = texts[i % 8];
-        list.Items().Add(text);
-        QByteArray& group = text.size() == 2 ? abs : text.toLower() == "a" ? as : bs;
-        group += text + "\r\n";
+    for (const int count : {64, 40000}) {
+        SCOPED_TRACE(count);
+        TListBox list;
+        QByteArray as;
+        QByteArray abs;
+        QByteArray bs;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray text = texts[i % 8];
+            list.Items().Add(text);
+            QByteArray& group = text.size() == 2 ? abs : text.toLower() == "a" ? as : bs;
+            group += text + "\r\n";
+        }
+        list.SetSorted(true);
+        list.SetSorted(false);
+        EXPECT_TRUE(list.Items().Text() == as + abs + bs);
     }
-    list.SetSorted(true);
-    list.SetSorted(false);
-    EXPECT_EQ(list.Items().Text(), as + abs + bs);
 }
 
 TEST_F(ToolkitTest, RowsAddedInAnUpdateGetTheirScrollBarAtItsOutermostEnd) {

@@ -1,17 +1,10 @@
 #include "platform/base/large_bytes.h"
 
-#include <algorithm>
+#include "platform/base/in_parts.h"
+
 #include <cstring>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace {
-
-// Below this a thread costs more than the faults it takes over.
-constexpr qsizetype PartBytes = qsizetype{4} << 20;
-constexpr qsizetype MostParts = 8;
-constexpr qsizetype PageBytes = 4096;
 
 void CopyInParts(char* to, const char* from, qsizetype size) {
     InParts(size, [=](qsizetype start, qsizetype end) {
@@ -20,33 +13,6 @@ void CopyInParts(char* to, const char* from, qsizetype size) {
 }
 
 } // namespace
-
-void InParts(qsizetype size, const std::function<void(qsizetype from, qsizetype to)>& work) {
-    // Asking for the cores reads a file of the system: a small range does without.
-    if (size < 2 * PartBytes) {
-        if (size > 0)
-            work(0, size);
-        return;
-    }
-    const auto cores = static_cast<qsizetype>(std::max(1U, std::thread::hardware_concurrency()));
-    const qsizetype parts = std::min({size / PartBytes, cores, MostParts});
-    if (parts <= 1) {
-        work(0, size);
-        return;
-    }
-    const qsizetype part = (size / parts + PageBytes - 1) / PageBytes * PageBytes;
-    std::vector<std::jthread> helpers;
-    for (qsizetype start = part; start < size; start += part) {
-        try {
-            helpers.emplace_back([=, &work] { work(start, std::min(start + part, size)); });
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does what is left.
-            work(start, size);
-            break;
-        }
-    }
-    work(0, std::min(part, size));
-}
 
 void Replaced(QByteArray& text, qsizetype position, qsizetype removed, QByteArrayView added) {
     const qsizetype size = text.size();

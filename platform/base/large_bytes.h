@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <functional>
-
 // Byte strings of tens of megabytes joined and edited without stalling. Most of a large copy
 // is the kernel handing out its fresh pages a fault at a time, so one is made by several
 // threads at once, each copying a part; an edit of a string of its own moves no more than the
@@ -16,6 +14,3 @@ QByteArray Joined(const QByteArray& first, const QByteArray& second);
 // changed where it lies, growing through realloc, which copies no byte of a large block; a
 // shared one is copied. The added bytes must not lie in the string.
 void Replaced(QByteArray& text, qsizetype position, qsizetype removed, QByteArrayView added);
-// Does the work on the parts of [0, size), each starting on a page, on several threads once the
-// range is large enough to pay for them; each call is given one part.
-void InParts(qsizetype size, const std::function<void(qsizetype from, qsizetype to)>& work);

@@ -1,5 +1,6 @@
 #include "platform/toolkit/list_box.h"
 
+#include "platform/base/in_parts.h"
 #include "platform/graphics/frame3d.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/popup_menu.h"
@@ -15,9 +16,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
+// Rows whose sort keys pay for a thread of their own.
+constexpr qsizetype KeysPerPart = 8192;
+
 QCollator ListCollator() {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -239,15 +244,22 @@ void TListBox::SetSorted(bool sorted) {
         return;
     sorted_ = sorted;
     if (sorted_ && model_.Count() > 1) {
-        const QCollator collator = ListCollator();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(static_cast<size_t>(model_.Count()));
-        for (int i = 0; i < model_.Count(); ++i)
-            keys.push_back(collator.sortKey(SortText(model_.Bytes(i))));
+        // A key costs about a microsecond: a long list has its keys made by several threads,
+        // each with a collator of its own.
+        std::vector<std::optional<QCollatorSortKey>> keys(static_cast<size_t>(model_.Count()));
+        InParts(
+            model_.Count(),
+            [&](qsizetype from, qsizetype to) {
+                const QCollator collator = ListCollator();
+                for (qsizetype i = from; i < to; ++i)
+                    keys[static_cast<size_t>(i)] =
+                        collator.sortKey(SortText(model_.Bytes(static_cast<int>(i))));
+            },
+            KeysPerPart, 1);
         std::vector<int> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-            return keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]) < 0;
+            return keys[static_cast<size_t>(a)]->compare(*keys[static_cast<size_t>(b)]) < 0;
         });
         model_.Reorder(order);
     }

@@ -1,7 +1,7 @@
 #include "platform/toolkit/strings.h"
 
 #include "platform/base/exceptions.h"
-#include "platform/base/large_bytes.h"
+#include "platform/base/in_parts.h"
 #include "platform/toolkit/file_errors.h"
 #include "platform/toolkit/file_system.h"
 
