@@ -30,6 +30,12 @@ export DISPLAY=":$(head -1 "$WORK/display")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# Each program starts with the window manager up, so its window is made active and its list has
+# the keyboard focus in every run (a focused list draws its focus rectangle at each copy).
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 
 # Every thread's scheduler figures (nanoseconds on the processor, times run), sampled ten times
 # a second into a log, so a thread that ends (Qt's pooled threads do, after 30 s unused) keeps
