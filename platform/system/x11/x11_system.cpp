@@ -6,6 +6,7 @@
 #include "platform/system/x11/tray_watcher.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -26,6 +27,10 @@ X11System::X11System() {
     if (QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(&inputTime_);
         InstallQtTranslations();
+        // Qt's raster engine splits a fill of many lines (the scroll bar's gradients, at each
+        // copy) over the global thread pool and waits for it: one pooled thread does that work
+        // with one wake-up instead of one for each thread.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
     }
 }
 
