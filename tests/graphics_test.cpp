@@ -72,4 +72,38 @@ TEST(GraphicsTest, TextOutDrawsOnTheBrushFromTheTopLeftCorner) {
     EXPECT_EQ(image.pixelColor(10 + width, 5), QColor(Qt::white));
 }
 
+// The background's width is the text's in the font it is drawn in, also when the same canvas
+// drew that text, or another, in another font just before.
+TEST(GraphicsTest, TextOutsBackgroundFollowsTheTextAndItsFont) {
+    struct Case {
+        const char* text;
+        const char* name;
+        int size;
+        TFontStyles style;
+    };
+    const Case cases[] = {
+        {"WWW", "DejaVu Sans", 10, 0},      {"WWW", "DejaVu Sans", 20, 0},
+        {"WWW", "DejaVu Sans", 20, fsBold}, {"WWW", "DejaVu Serif", 20, fsBold},
+        {"WW", "DejaVu Serif", 20, fsBold}, {"WWW", "DejaVu Sans", 10, 0},
+    };
+    TCanvas canvas;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.name << " " << c.size);
+        QImage image(300, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        canvas.BeginPaint(&painter);
+        canvas.Brush.SetColor(clBlue);
+        canvas.Font.SetName(c.name);
+        canvas.Font.SetSize(c.size);
+        canvas.Font.SetStyle(c.style);
+        canvas.TextOut(0, 0, c.text);
+        const int width = canvas.TextWidth(c.text);
+        canvas.EndPaint();
+        painter.end();
+        EXPECT_EQ(image.pixelColor(width - 1, 0), QColor(0, 0, 255));
+        EXPECT_EQ(image.pixelColor(width, 0), QColor(Qt::white));
+    }
+}
+
 } // namespace

@@ -97,11 +97,28 @@ void TCanvas::TextOut(int x, int y, const QByteArray& text) {
     painter_->save();
     painter_->setFont(font);
     if (Brush.Style() != TBrushStyle::bsClear)
-        painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()),
+        painter_->fillRect(QRect(x, y, DrawnTextWidth(metrics, shown), metrics.height()),
                            ToQColor(Brush.Color()));
     painter_->setPen(ToQColor(Font.Color()));
     painter_->drawText(QPoint(x, y + metrics.ascent()), shown);
     painter_->restore();
+}
+
+int TCanvas::DrawnTextWidth(const QFontMetrics& metrics, const QString& shown) {
+    constexpr std::size_t Kept = 64;
+    for (const DrawnWidth& w : drawnWidths_)
+        if (w.text == shown && w.height == Font.Height() && w.style == Font.Style() &&
+            w.name == Font.Name())
+            return w.pixels;
+    DrawnWidth measured{Font.Name(), Font.Height(), Font.Style(), shown,
+                        metrics.horizontalAdvance(shown)};
+    const int pixels = measured.pixels;
+    if (drawnWidths_.size() < Kept)
+        drawnWidths_.push_back(std::move(measured));
+    else
+        drawnWidths_[nextDrawnWidth_] = std::move(measured);
+    nextDrawnWidth_ = (nextDrawnWidth_ + 1) % Kept;
+    return pixels;
 }
 
 int TCanvas::TextWidth(const QByteArray& text) const {

@@ -8,7 +8,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
+#include <vector>
+
+class QFontMetrics;
 class QPainter;
 
 // Drawing on a device through a painter that the owner lends for one paint.
@@ -52,10 +56,24 @@ private:
         int pixels = -1;
     };
 
+    // A width that TextOut measured, with the font it was measured in.
+    struct DrawnWidth {
+        QByteArray name;
+        int height = 0;
+        TFontStyles style = 0;
+        QString text;
+        int pixels = 0;
+    };
+    int DrawnTextWidth(const QFontMetrics& metrics, const QString& shown);
+
     QPainter* painter_ = nullptr;
     HDC dc_ = 0;
     bool ownsDc_ = false;
     mutable LineHeight lineHeight_;
+    // The latest widths measured for TextOut's background: a list draws the same rows again at
+    // every scroll, and each measuring shapes the whole text once more.
+    std::vector<DrawnWidth> drawnWidths_;
+    std::size_t nextDrawnWidth_ = 0;
 };
 
 // The display form of 8-bit text: UTF-8, invalid bytes shown as replacement characters.
