@@ -10,32 +10,9 @@ PROGRAM=$(realpath "${1:-build/norvane}")
 COPIES=${2:-10}
 IDLE=${3:-40}
 
-WORK=$(mktemp -d)
-pids=()
-cleanup() {
-    [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share
-export XDG_CACHE_HOME=$WORK/home/.cache XDG_RUNTIME_DIR=$WORK/runtime QT_FONT_DPI=96
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$WORK/display" \
-    >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$WORK/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-# Each program starts with the window manager up, so its window is made active and its list has
+# The window manager is up before each program starts, so its window is active and its list has
 # the keyboard focus in every run (a focused list draws its focus rectangle at each copy).
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+source "$(dirname "$0")/private_desktop.sh"
 
 # Every thread's scheduler figures (nanoseconds on the processor, times run), sampled ten times
 # a second into a log, so a thread that ends (Qt's pooled threads do, after 30 s unused) keeps
