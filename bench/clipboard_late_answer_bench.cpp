@@ -4,6 +4,8 @@
 //   unchanged  the same while xclip's text, read already, stands
 //   to text    from the owner sending its answer to the first ReadText that gives the text
 // A row follows at the next capture tick, up to 500 ms later.
+#include "read_costs.h"
+
 #include "clipboard/klip.h"
 #include "platform/system/x11/x11_system.h"
 
@@ -13,7 +15,6 @@
 #include <QTemporaryFile>
 #include <QThread>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -23,29 +24,10 @@ constexpr int Reads = 10000;
 constexpr int Rounds = 5;
 constexpr qint64 GiveUpMs = 10000;
 
-struct Cost {
-    double meanUs = 0;
-    double maxUs = 0;
-};
-
 std::int64_t MonotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-Cost MeasureReads() {
-    qint64 total = 0;
-    qint64 largest = 0;
-    for (int i = 0; i < Reads; ++i) {
-        QElapsedTimer read;
-        read.start();
-        const QByteArray got = ClipInstance()->ReadText();
-        const qint64 cost = read.nsecsElapsed();
-        total += cost;
-        largest = std::max(largest, cost);
-    }
-    return {double(total) / 1000.0 / Reads, double(largest) / 1000.0};
 }
 
 bool WaitFor(const QByteArray& text) {
@@ -85,7 +67,7 @@ bool Round(int round) {
              standingFile) ||
         !WaitFor(standing))
         return false;
-    const Cost unchanged = MeasureReads();
+    const ReadCosts unchanged = TimeReads(Reads);
 
     const QByteArray late = "late text " + QByteArray::number(round);
     QTemporaryFile lateFile;
@@ -96,7 +78,7 @@ bool Round(int round) {
     // Past the bound the clipboard reads as holding no text while the answer is awaited.
     if (!WaitFor(QByteArray()) || !WaitSettled())
         return false;
-    const Cost waiting = MeasureReads();
+    const ReadCosts waiting = TimeReads(Reads);
     if (!WaitFor(late))
         return false;
     const std::int64_t readAt = MonotonicNs();

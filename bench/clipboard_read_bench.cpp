@@ -7,6 +7,8 @@
 //   xclip -o   the mean time of `xclip -o` reading the same text
 // First an owner that never answers takes the clipboard from a 10-byte text: the cost of
 // ReadText at ticks meanwhile, and how long until the text reads empty.
+#include "read_costs.h"
+
 #include "clipboard/klip.h"
 #include "platform/system/memory.h"
 #include "platform/system/x11/x11_system.h"
@@ -71,18 +73,9 @@ bool WaitForText(const QByteArray& text, const QElapsedTimer& since, Figures& fi
 }
 
 void MeasureUnchanged(Figures& figures) {
-    qint64 total = 0;
-    qint64 largest = 0;
-    for (int i = 0; i < UnchangedReads; ++i) {
-        QElapsedTimer read;
-        read.start();
-        const QByteArray got = ClipInstance()->ReadText();
-        const qint64 cost = read.nsecsElapsed();
-        total += cost;
-        largest = std::max(largest, cost);
-    }
-    figures.unchangedMeanUs = MicrosecondsOf(total) / UnchangedReads;
-    figures.unchangedMaxUs = MicrosecondsOf(largest);
+    const ReadCosts costs = TimeReads(UnchangedReads);
+    figures.unchangedMeanUs = costs.meanUs;
+    figures.unchangedMaxUs = costs.maxUs;
 }
 
 // xclip -o with the event loop running, since this program may be the owner that answers.
