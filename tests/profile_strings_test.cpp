@@ -35,7 +35,16 @@ protected:
     BOOL Write(const QByteArray& section, const QByteArray& key, const QByteArray& value) const {
         return WritePrivateProfileStringA(section, key, value, Path(Ini));
     }
+    // Others may enter the test's folder but not write in it.
+    bool OpenFolderToOthers() const {
+        return QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther);
+    }
 };
+
+constexpr const char* NeedsRoot =
+    "needs root: the files are handed to the user nobody, who then tries them";
 
 // Runs `attempt` in a child process, as the user nobody when we are root, and tells whether
 // it succeeded there.
@@ -231,11 +240,9 @@ TEST_F(ProfileStringsTest, AWriteThatCannotBeDoneFailsAndChangesNothing) {
 
 TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
     if (geteuid() != 0)
-        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
+        GTEST_SKIP() << NeedsRoot;
     // nobody may enter the test's folder but not write in it; "own" is nobody's.
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner | QFile::ReadOther |
-                                                         QFile::ExeOther));
+    ASSERT_TRUE(OpenFolderToOthers());
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"own"_s));
     ASSERT_EQ(chown(QFile::encodeName(Path(u"own"_s)).constData(), 65534, 65534), 0);
     struct Case {
@@ -274,10 +281,8 @@ TEST_F(ProfileStringsTest, AFileOrFolderThatTheUserMayNotWriteRefusesTheWrite) {
 // write goes into it, and nothing else appears in the folder.
 TEST_F(ProfileStringsTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     if (geteuid() != 0)
-        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner | QFile::ReadOther |
-                                                         QFile::ExeOther));
+        GTEST_SKIP() << NeedsRoot;
+    ASSERT_TRUE(OpenFolderToOthers());
     Put(Ini, "[Inne]\r\n6=4\r\n7=\r\n");
     ASSERT_EQ(chown(QFile::encodeName(Path(Ini)).constData(), 65534, 65534), 0);
     ASSERT_TRUE(QFile::setPermissions(Path(Ini), QFile::ReadOwner | QFile::WriteOwner));
@@ -291,10 +296,8 @@ TEST_F(ProfileStringsTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPl
 // permissions, so the user can go on writing it.
 TEST_F(ProfileStringsTest, ARewrittenFileKeepsItsOwnerGroupAndPermissions) {
     if (geteuid() != 0)
-        GTEST_SKIP() << "needs root: the files are handed to the user nobody, who then tries them";
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner | QFile::ReadOther |
-                                                         QFile::ExeOther));
+        GTEST_SKIP() << NeedsRoot;
+    ASSERT_TRUE(OpenFolderToOthers());
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"own"_s));
     ASSERT_EQ(chown(QFile::encodeName(Path(u"own"_s)).constData(), 65534, 65534), 0);
     const QString file = Path(u"own/"_s + Ini);
