@@ -5,7 +5,6 @@
 #include "platform/toolkit/caption_bar.h"
 #include "platform/toolkit/ini_file.h"
 
-#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -15,19 +14,11 @@
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
 class ExtremeValuesTest : public MainWindowTest {
 protected:
-    QString SettingsPath() const { return programDir.filePath(u"Ustawienia.ini"_s); }
-    void Put(const QByteArray& bytes) const {
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     QByteArray Key(const QByteArray& section, const QByteArray& key) const {
         return TIniFile(SettingsPath()).ReadString(section, key, "(missing)");
     }
@@ -60,8 +51,8 @@ TEST_F(ExtremeValuesTest, StoredWindowSizesAlwaysGiveAWindowOnTheScreen) {
         SCOPED_TRACE(
             (QByteArray::number(width) + " x " + QByteArray::number(height)).toStdString());
         Restart();
-        Put("[Inne]\r\n4=" + QByteArray::number(height) + "\r\n5=" + QByteArray::number(width) +
-            "\r\n");
+        PutSettings("[Inne]\r\n4=" + QByteArray::number(height) +
+                    "\r\n5=" + QByteArray::number(width) + "\r\n");
         ShowWindow();
         ASSERT_TRUE(Form1->isVisible());
         const QRect frame = Form1->geometry();
@@ -85,7 +76,7 @@ TEST_F(ExtremeValuesTest, StoredWindowSizesAlwaysGiveAWindowOnTheScreen) {
 
 // At its minimum tracking size the caption still shows every button, none over another.
 TEST_F(ExtremeValuesTest, TheMinimumSizeKeepsEveryCaptionButtonInView) {
-    Put("[Inne]\r\n4=1\r\n5=1\r\n");
+    PutSettings("[Inne]\r\n4=1\r\n5=1\r\n");
     ShowWindow();
     ASSERT_EQ(Form1->size(), Form1->MinTrackSize());
     QTest::qWait(0);
@@ -122,8 +113,8 @@ TEST_F(ExtremeValuesTest, FontSizesSpacingColoursAndStylesAtTheirLimits) {
                                          "a",
                                          "Font", "Skrypt"})
                 look += key + '=' + v + "\r\n";
-            Put("[Lista]\r\n" + look + "[Notatnik]\r\n" + look +
-                "[Inne]\r\n6=" + QByteArray::number(spacing) + "\r\n");
+            PutSettings("[Lista]\r\n" + look + "[Notatnik]\r\n" + look +
+                        "[Inne]\r\n6=" + QByteArray::number(spacing) + "\r\n");
             ShowWindow();
             Form1->Lb->Items().Add("a row");
             Form1->Lb->Items().Add("");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +35,13 @@ protected:
         Form1 = nullptr;
         KlipFinalization();
         SimulatedDesktopTest::TearDown();
+    }
+
+    QString SettingsPath() const { return programDir.filePath(QStringLiteral("Ustawienia.ini")); }
+    void PutSettings(const QByteArray& bytes) const {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     void StopTimers() {

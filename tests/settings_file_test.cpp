@@ -95,13 +95,6 @@ Settings StateOf(const TForm1& form) {
 
 class SettingsFileTest : public MainWindowTest {
 protected:
-    QString SettingsPath() const { return programDir.filePath(u"Ustawienia.ini"_s); }
-
-    void Put(const QByteArray& bytes) const {
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     std::optional<QByteArray> Stored() const {
         QFile file(SettingsPath());
         if (!file.open(QIODevice::ReadOnly))
@@ -152,7 +145,7 @@ TEST_F(SettingsFileTest, WithoutAFileTheLayoutHoldsAndTheFirstCloseWritesAllNine
 }
 
 TEST_F(SettingsFileTest, TheCloseWritesThePresentStateNotWhatWasRead) {
-    Put(LayoutFile);
+    PutSettings(LayoutFile);
     Show();
     Form1->Lb->Font.SetName("DejaVu Sans");
     Form1->Lb->Font.SetSize(14);
@@ -163,7 +156,7 @@ TEST_F(SettingsFileTest, TheCloseWritesThePresentStateNotWhatWasRead) {
     Form1->zw->SetChecked(false);
     Form1->ItemSpacing = 0;
     Form1->SetBounds(10, 20, 640, 480);
-    Put(LayoutFile + "[Obce]\r\nk=v\r\n");
+    PutSettings(LayoutFile + "[Obce]\r\nk=v\r\n");
     ASSERT_TRUE(Close());
     EXPECT_EQ(Key("Lista", "Nazwa czcionki"), "DejaVu Sans");
     EXPECT_EQ(Key("Lista", "Rozmiar czcionki"), "14");
@@ -186,7 +179,7 @@ TEST_F(SettingsFileTest, TheCloseWritesThePresentStateNotWhatWasRead) {
 }
 
 TEST_F(SettingsFileTest, AStoredAutorunSendsTheWindowAwayAndEveryOtherValueComesFromTheLayout) {
-    Put("[Inne]\r\n7=/autorun\r\n");
+    PutSettings("[Inne]\r\n7=/autorun\r\n");
     Show();
     EXPECT_TRUE(Form1->Tt->Enabled());
     EXPECT_EQ(Form1->Tt->Interval(), 10);
@@ -195,7 +188,7 @@ TEST_F(SettingsFileTest, AStoredAutorunSendsTheWindowAwayAndEveryOtherValueComes
 
     // A later showing, as after a restore from the notification area, reads nothing.
     Form1->hide();
-    Put("[Inne]\r\n2=1\r\n7=/autorun\r\n");
+    PutSettings("[Inne]\r\n2=1\r\n7=/autorun\r\n");
     Form1->Lb->Font.SetSize(12);
     Form1->Show();
     EXPECT_FALSE(Form1->Tt->Enabled());
@@ -221,7 +214,7 @@ TEST_F(SettingsFileTest, OnlyTheExactStartArgumentStartsTt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
         Restart();
-        Put("[inne]\r\n7=" + c.stored + "\r\n");
+        PutSettings("[inne]\r\n7=" + c.stored + "\r\n");
         Show();
         EXPECT_EQ(Form1->Tt->Enabled(), c.away);
         ASSERT_TRUE(Close());
@@ -284,7 +277,7 @@ TEST_F(SettingsFileTest, ValuesReadInAnotherFormAreAppliedAndWrittenBackInTheirO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        Put('[' + c.section + "]\r\n" + c.key + '=' + c.stored + "\r\n");
+        PutSettings('[' + c.section + "]\r\n" + c.key + '=' + c.stored + "\r\n");
         Show();
         EXPECT_TRUE(c.applied(*Form1));
         EXPECT_EQ(captureRunning, !Form1->nie->Checked());
@@ -308,7 +301,7 @@ TEST_F(SettingsFileTest, FontNamesKeepTheirBytes) {
         Restart();
         QByteArray file = LayoutFile;
         file.replace("Nazwa czcionki=Verdana", "Nazwa czcionki=" + name);
-        Put(file);
+        PutSettings(file);
         Show();
         EXPECT_EQ(Form1->Lb->Font.Name(), name);
         EXPECT_EQ(Form1->Memo1->Font.Name(), name);
@@ -316,7 +309,7 @@ TEST_F(SettingsFileTest, FontNamesKeepTheirBytes) {
         EXPECT_EQ(Stored(), file);
     }
     Restart();
-    Put("[Lista]\r\nNazwa czcionki=" + utf8Long + "\r\n");
+    PutSettings("[Lista]\r\nNazwa czcionki=" + utf8Long + "\r\n");
     Show();
     EXPECT_EQ(Form1->Lb->Font.Name(), utf8Long.left(31));
     ASSERT_TRUE(Close());
@@ -326,8 +319,8 @@ TEST_F(SettingsFileTest, FontNamesKeepTheirBytes) {
 TEST_F(SettingsFileTest, EachDefaultIsTheValueThatTheKeysBeforeItLeft) {
     // The list's background then the notepad's size, each unreadable, follow nothing but the
     // control; the style's default is bold whatever the control holds.
-    Put("[Lista]\r\nRozmiar czcionki=16\r\nNazwa czcionki=Tahoma\r\nKolor t\xB3"
-        "a=zielony\r\n[Notatnik]\r\nRozmiar czcionki=\r\n");
+    PutSettings("[Lista]\r\nRozmiar czcionki=16\r\nNazwa czcionki=Tahoma\r\nKolor t\xB3"
+                "a=zielony\r\n[Notatnik]\r\nRozmiar czcionki=\r\n");
     Form1->Lb->SetColor(clWhite);
     Form1->Lb->Font.SetStyle(fsItalic);
     Show();
@@ -339,7 +332,7 @@ TEST_F(SettingsFileTest, EachDefaultIsTheValueThatTheKeysBeforeItLeft) {
 }
 
 TEST_F(SettingsFileTest, TheStoredSizeIsAppliedBeforeTheWindowIsCentredAndTheStripWithIt) {
-    Put("[Inne]\r\n4=300\r\n5=600\r\n");
+    PutSettings("[Inne]\r\n4=300\r\n5=600\r\n");
     Show();
     EXPECT_EQ(Form1->size(), QSize(600, 300));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -360,7 +353,7 @@ TEST_F(SettingsFileTest, AMaximisedOrMinimisedCloseKeepsTheLastNormalSize) {
     EXPECT_EQ(Key("Inne", "6"), "4");
     EXPECT_EQ(Key("Inne", "7"), "");
 
-    Put("[Inne]\r\n4=400\r\n5=650\r\n");
+    PutSettings("[Inne]\r\n4=400\r\n5=650\r\n");
     for (const bool maximise : {true, false}) {
         SCOPED_TRACE(maximise ? "maximised" : "minimised");
         Restart();
@@ -468,7 +461,7 @@ TEST_F(SettingsFileTest, EveryOtherByteOfTheFileStaysAfterAClose) {
     for (const QByteArray& eol : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
         SCOPED_TRACE(eol.toHex().toStdString());
         Restart();
-        Put(fileOf(eol, false));
+        PutSettings(fileOf(eol, false));
         Show();
         ASSERT_TRUE(Close());
         EXPECT_EQ(Stored(), fileOf(eol, true));
@@ -529,7 +522,7 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndTheNextCloseWritesASoundFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        Put(c.file);
+        PutSettings(c.file);
         Show();
         const Settings shown = StateOf(*Form1);
         if (c.shown) {
