@@ -11,8 +11,6 @@ make_work_folder /tmp/norvane-clipboard-lifetime.XXXXXX
 start_program
 wait_for_active_main_window
 
-click_zapisz() { xdotool mousemove --window "$WID" "$Form1_BitBtn6_CX" "$Form1_BitBtn6_CY" click 1; }
-same_bytes() { cmp -s "$1" "$2"; }
 # "Zapisz" writes the rows to Save/Lista.txt: each row, CR LF, #*#, CR LF.
 rows_saved() {
     rm -f "$PROGRAM_DIR/Save/Lista.txt"

@@ -10,8 +10,6 @@ make_work_folder /tmp/norvane-refused-write.XXXXXX
 start_program
 wait_for_active_main_window
 
-click_zapisz() { xdotool mousemove --window "$WID" "$Form1_BitBtn6_CX" "$Form1_BitBtn6_CY" click 1; }
-same_bytes() { cmp -s "$1" "$2"; }
 box=
 box_shown() {
     box=$(xdotool search --onlyvisible --name '^norvane$' 2>/dev/null | head -1)

@@ -109,6 +109,15 @@ settle() {
     "$E2E_TOOLS/ping_window" "${1:-$WID}" >/dev/null || fail "the window did not answer a ping"
 }
 
+# Clicks "Zapisz" in the main window.
+click_zapisz() { xdotool mousemove --window "$WID" "$Form1_BitBtn6_CX" "$Form1_BitBtn6_CY" click 1; }
+
+# Whether two files hold the same bytes.
+same_bytes() { cmp -s "$1" "$2"; }
+
+# Whether the window manager keeps the main window above the others.
+above() { xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+
 # True while a menu of the program is open: a shown override-redirect window of its own, taller
 # than a tooltip.
 menu_shown() {

@@ -8,7 +8,6 @@ make_runtime_folder
 start_program
 wait_for_active_main_window
 
-above() { xprop -id "$WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 normal() { ! above; }
 
 wait_until 5 above || fail "the window did not start above the others"
