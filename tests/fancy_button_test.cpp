@@ -155,6 +155,18 @@ protected:
         b->SetBounds(150, 10, 97, 25);
         b->OnClick = [this](TControl* sender) { clicks.push_back(sender); };
     }
+    // A line edit below the buttons with the focus, in the shown and active window; none when
+    // the window is not shown.
+    QLineEdit* FocusedEdit() {
+        auto* edit = new QLineEdit(&window);
+        edit->move(10, 60);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        window.activateWindow();
+        edit->setFocus();
+        return edit;
+    }
 
     QWidget window;
     CountingButton* a = nullptr;
@@ -199,12 +211,8 @@ TEST_F(FancyButtonInputTest, AWindowOffersATypedCharacterUntilOneControlTakesIt)
     // Alt with a letter reaches the controls before the focused control; a plain letter
     // only when the focused control leaves it unused.
     a->SetEnabled(false);
-    auto* edit = new QLineEdit(&window);
-    edit->move(10, 60);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    edit->setFocus();
+    QLineEdit* edit = FocusedEdit();
+    ASSERT_NE(edit, nullptr);
     QTest::keyClick(edit, Qt::Key_G);
     EXPECT_EQ(clicks.size(), 1u);
     EXPECT_EQ(edit->text(), "g");
@@ -220,12 +228,8 @@ TEST_F(FancyButtonInputTest, AnAltChordThatNoControlTakesIsNotTyped) {
     a->SetCaption("&Bravo");
     a->SetEnabled(false);
     b->SetCaption("&Go");
-    auto* edit = new QLineEdit(&window);
-    edit->move(10, 60);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    edit->setFocus();
+    QLineEdit* edit = FocusedEdit();
+    ASSERT_NE(edit, nullptr);
     QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
     QTest::keyClick(edit, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(clicks.empty());

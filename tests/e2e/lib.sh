@@ -112,6 +112,9 @@ settle() {
 # Clicks "Zapisz" in the main window.
 click_zapisz() { xdotool mousemove --window "$WID" "$Form1_BitBtn6_CX" "$Form1_BitBtn6_CY" click 1; }
 
+# Clicks the reader button ("Lektor start", then "Lektor stop") in the main window.
+click_reader() { xdotool mousemove --window "$WID" "$Form1_lek_CX" "$Form1_lek_CY" click 1; }
+
 # Whether two files hold the same bytes.
 same_bytes() { cmp -s "$1" "$2"; }
 

@@ -22,7 +22,6 @@ wait_until 5 listening || fail "the recorder did not start: $(cat "$RUNTIME/hear
 start_program
 wait_for_main_window
 
-click_reader() { xdotool mousemove --window "$WID" "$Form1_lek_CX" "$Form1_lek_CY" click 1; }
 heard() { [ "$(grep -v '^ready$' "$RUNTIME/heard" | tr '\n' ' ')" = "$1" ]; }
 
 click_reader

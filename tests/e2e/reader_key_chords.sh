@@ -13,9 +13,6 @@ wait_until 5 listening || fail "the listener could not grab the chords: $(cat "$
 start_program
 wait_for_main_window
 
-# "Lektor start" stands at 352 in the strip, which starts one pixel into the client area;
-# the client area lies inside the 4-pixel frame, below the 22-pixel caption bar.
-click_reader() { xdotool mousemove --window "$WID" "$Form1_lek_CX" "$Form1_lek_CY" click 1; }
 heard() { [ "$(grep -v '^ready$' "$RUNTIME/heard" | tr '\n' ' ')" = "$1" ]; }
 
 click_reader
