@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-CharWidths::CharWidths(const QFont& font) : metrics_(font) {
-    for (char32_t code = 0; code < ascii_.size(); ++code)
-        ascii_[code] = Other(code);
-}
+CharWidths::CharWidths(const QFont& font) : metrics_(font) {}
 
 qreal CharWidths::AfterTab(qreal x) const {
     return (std::floor(x / TabStop) + 1) * TabStop;

@@ -128,9 +128,9 @@ TMemo::TMemo(QWidget* parent)
         if (!settingScrollBar_)
             ScrollToLine(value);
     });
-    lineHeight_ = std::max(1, QFontMetrics(font()).height());
     Font.OnChange = [this] { ApplyFont(); };
     ApplyFont();
+    lineHeight_ = std::max(1, QFontMetrics(font()).height());
     SetColor(color_);
 }
 
