@@ -1,6 +1,7 @@
 #include "platform/toolkit/caption_bar.h"
 
 #include "platform/graphics/colors.h"
+#include "platform/toolkit/title_bar_icons.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,7 +19,7 @@
 namespace {
 QToolButton* SystemButton(QWidget* parent, QStyle::StandardPixmap pixmap) {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(pixmap));
+    button->setIcon(TitleBarIcon(*parent->style(), pixmap));
     button->setFixedSize(18, 16);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -86,8 +87,9 @@ bool TCaptionBar::event(QEvent* event) {
 }
 
 void TCaptionBar::UpdateState() {
-    maximize_->setIcon(style()->standardIcon(
-        window_->isMaximized() ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    maximize_->setIcon(TitleBarIcon(*style(), window_->isMaximized()
+                                                  ? QStyle::SP_TitleBarNormalButton
+                                                  : QStyle::SP_TitleBarMaxButton));
 }
 
 void TCaptionBar::ToggleMaximized() {
@@ -165,18 +167,18 @@ void TCaptionBar::ShowWindowMenu(const QPoint& at) {
         std::function<void()> act;
     };
     const std::vector<Item> items = {
-        {QStringLiteral("Przywróć"), style()->standardIcon(QStyle::SP_TitleBarNormalButton),
+        {QStringLiteral("Przywróć"), TitleBarIcon(*style(), QStyle::SP_TitleBarNormalButton),
          sizeable_ && (maximized || minimized), [this] { window_->showNormal(); }},
         {QStringLiteral("Przenieś"), QIcon(), !maximized && handle != nullptr,
          // The window follows the pointer from where it is until a click.
          [handle] { handle->startSystemMove(); }},
         {QStringLiteral("Rozmiar"), QIcon(), sizeable_ && !maximized && handle != nullptr,
          [handle] { handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge); }},
-        {QStringLiteral("Minimalizuj"), style()->standardIcon(QStyle::SP_TitleBarMinButton),
+        {QStringLiteral("Minimalizuj"), TitleBarIcon(*style(), QStyle::SP_TitleBarMinButton),
          sizeable_ && !minimized, [this] { window_->showMinimized(); }},
-        {QStringLiteral("Maksymalizuj"), style()->standardIcon(QStyle::SP_TitleBarMaxButton),
+        {QStringLiteral("Maksymalizuj"), TitleBarIcon(*style(), QStyle::SP_TitleBarMaxButton),
          sizeable_ && !maximized, [this] { window_->showMaximized(); }},
-        {QStringLiteral("Zamknij\tAlt+F4"), style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+        {QStringLiteral("Zamknij\tAlt+F4"), TitleBarIcon(*style(), QStyle::SP_TitleBarCloseButton),
          true, [this] { window_->close(); }},
     };
     QMenu menu(this);
