@@ -1,6 +1,7 @@
 #include "secondary_windows.h"
 
 #include "platform/toolkit/caption_bar.h"
+#include "wait_until.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ TEST_F(CaptionBarTest, TheWindowMenuEnablesWhatTheWindowsStateAllows) {
               (Items{"Przywróć:off", "Przenieś:on", "Rozmiar:on", "Minimalizuj:on",
                      "Maksymalizuj:on", "Zamknij\tAlt+F4:on"}));
     Form1->showMaximized();
-    QTRY_VERIFY(Form1->isMaximized());
+    ASSERT_TRUE(WaitUntil([&] { return Form1->isMaximized(); }));
     EXPECT_EQ(WindowMenu(Form1),
               (Items{"Przywróć:on", "Przenieś:off", "Rozmiar:off", "Minimalizuj:on",
                      "Maksymalizuj:off", "Zamknij\tAlt+F4:on"}));
@@ -70,20 +71,20 @@ TEST_F(CaptionBarTest, TheMenusItemsDoWhatTheCaptionButtonsDo) {
         };
     };
     WindowMenu(Form1, choose(QStringLiteral("Maksymalizuj")));
-    QTRY_VERIFY(Form1->isMaximized());
+    ASSERT_TRUE(WaitUntil([&] { return Form1->isMaximized(); }));
     WindowMenu(Form1, choose(QStringLiteral("Przywróć")));
-    QTRY_VERIFY(!Form1->isMaximized());
+    ASSERT_TRUE(WaitUntil([&] { return !Form1->isMaximized(); }));
     Form1->Licencja1Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Lice2));
     WindowMenu(Lice2, choose(QStringLiteral("Zamknij\tAlt+F4")));
-    QTRY_VERIFY(Lice2->isHidden());
+    ASSERT_TRUE(WaitUntil([&] { return Lice2->isHidden(); }));
     EXPECT_TRUE(Form1->isVisible());
 
     // The main window's close handler runs, as for its close button: the settings are written.
     const QString settings = programDir.filePath(QStringLiteral("Ustawienia.ini"));
     ASSERT_FALSE(QFile::exists(settings));
     WindowMenu(Form1, choose(QStringLiteral("Zamknij\tAlt+F4")));
-    QTRY_VERIFY(Form1->isHidden());
+    ASSERT_TRUE(WaitUntil([&] { return Form1->isHidden(); }));
     EXPECT_TRUE(QFile::exists(settings));
 }
 
@@ -93,12 +94,12 @@ TEST_F(CaptionBarTest, ADoubleClickOnTheCaptionMaximisesAndRestores) {
     TCaptionBar* bar = Form1->CaptionBar();
     const QRect normal = Form1->geometry();
     DoubleClick(bar, QPoint(300, 10));
-    QTRY_VERIFY(Form1->isMaximized());
-    QTRY_VERIFY(Form1->width() > normal.width());
+    ASSERT_TRUE(WaitUntil([&] { return Form1->isMaximized(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form1->width() > normal.width(); }));
     EXPECT_EQ(Form1->P->Left(), 1);
     DoubleClick(bar, QPoint(300, 10));
-    QTRY_VERIFY(!Form1->isMaximized());
-    QTRY_COMPARE(Form1->geometry(), normal);
+    ASSERT_TRUE(WaitUntil([&] { return !Form1->isMaximized(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form1->geometry() == normal; }));
     EXPECT_GT(Form1->P->Left(), 1);
 
     bool opened = false;
@@ -122,9 +123,9 @@ TEST_F(CaptionBarTest, TheMinimumSizeKeepsTheIconTheButtonsAndSomeCaption) {
     EXPECT_EQ(Form1->minimumSize(), minimum);
     EXPECT_EQ(minimum.height(), TCaptionBar::BarHeight + 2 * TForm::FrameWidth);
     Form1->SetBounds(Form1->Left(), Form1->Top(), 60, 40);
-    QTRY_COMPARE(Form1->size(), QSize(minimum.width(), 40));
+    ASSERT_TRUE(WaitUntil([&] { return Form1->size() == QSize(minimum.width(), 40); }));
     Form1->SetBounds(Form1->Left(), Form1->Top(), 1, 1);
-    QTRY_COMPARE(Form1->size(), minimum);
+    ASSERT_TRUE(WaitUntil([&] { return Form1->size() == minimum; }));
 
     TCaptionBar* bar = Form1->CaptionBar();
     QApplication::sendPostedEvents();

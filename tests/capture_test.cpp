@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "wait_until.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,7 +242,7 @@ TEST_F(CaptureTest, TheMenuOpensAtARightClickAndTicksGoOnWhileItIsOpen) {
         Copy("C");
         Form1->T->SetInterval(10);
         Form1->T->SetEnabled(true);
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->Lb->Items().GetCount(), 3, 2000);
+        ASSERT_TRUE(WaitUntil([&] { return Form1->Lb->Items().GetCount() == 3; }, 2000));
         rowsWhileOpen = Form1->Lb->Items().GetCount();
         Form1->T->SetEnabled(false);
         QAction* usun = menu->actions()[2];

@@ -2,6 +2,7 @@
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/panel.h"
 #include "platform/toolkit/popup_menu.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -67,7 +68,7 @@ TEST(ControlFontTest, AFontChangeRepaintsTheShownButton) {
     button->SetCaption("&OK");
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    QTRY_VERIFY(button->paints > 0);
+    ASSERT_TRUE(WaitUntil([&] { return button->paints > 0; }));
     const std::vector<std::function<void()>> changes = {
         [&] { button->Font.SetName("Courier"); },
         [&] { button->Font.SetSize(14); },
@@ -78,7 +79,8 @@ TEST(ControlFontTest, AFontChangeRepaintsTheShownButton) {
         QApplication::processEvents();
         const int before = button->paints;
         changes[i]();
-        QTRY_VERIFY2(button->paints > before, std::to_string(i).c_str());
+        ASSERT_TRUE(WaitUntil([&] { return button->paints > before; }))
+            << std::to_string(i).c_str();
     }
 }
 

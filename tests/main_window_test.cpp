@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "wait_until.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -232,12 +233,12 @@ TEST_F(MainWindowLayoutTest, TheStripIsCentredForTheWidthBeforeEachChange) {
     ShowWindow();
     EXPECT_EQ(Form1->P->Left(), 1);
     Form1->showMaximized();
-    QTRY_VERIFY(Form1->width() > 700);
+    ASSERT_TRUE(WaitUntil([&] { return Form1->width() > 700; }));
     EXPECT_EQ(Form1->P->Left(), 1);
     const int maximizedPanel = Form1->P2->width();
     ASSERT_GT(maximizedPanel, 692);
     Form1->showNormal();
-    QTRY_COMPARE(Form1->width(), 700);
+    ASSERT_TRUE(WaitUntil([&] { return Form1->width() == 700; }));
     EXPECT_EQ(Form1->P->Left(), (maximizedPanel - 689) / 2);
     Form1->SetWidth(400);
     EXPECT_EQ(Form1->P->Left(), 1);

@@ -1,5 +1,6 @@
 #include "main_window.h"
 #include "platform/toolkit/ini_file.h"
+#include "wait_until.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +185,7 @@ TEST_F(SettingsFileTest, AStoredAutorunSendsTheWindowAwayAndEveryOtherValueComes
     EXPECT_TRUE(Form1->Tt->Enabled());
     EXPECT_EQ(Form1->Tt->Interval(), 10);
     EXPECT_EQ(StateOf(*Form1), LayoutSettings);
-    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Tt->Enabled(), 2000);
+    ASSERT_TRUE(WaitUntil([&] { return !Form1->Tt->Enabled(); }, 2000));
 
     // A later showing, as after a restore from the notification area, reads nothing.
     Form1->hide();
@@ -346,7 +347,7 @@ TEST_F(SettingsFileTest, TheStoredSizeIsAppliedBeforeTheWindowIsCentredAndTheStr
 TEST_F(SettingsFileTest, AMaximisedOrMinimisedCloseKeepsTheLastNormalSize) {
     Show();
     Form1->showMaximized();
-    QTRY_VERIFY(Form1->isMaximized());
+    ASSERT_TRUE(WaitUntil([&] { return Form1->isMaximized(); }));
     ASSERT_TRUE(Close());
     EXPECT_FALSE(Key("Inne", "4")) << "a size never written appeared";
     EXPECT_FALSE(Key("Inne", "5"));
@@ -363,7 +364,8 @@ TEST_F(SettingsFileTest, AMaximisedOrMinimisedCloseKeepsTheLastNormalSize) {
             Form1->showMaximized();
         else
             Form1->showMinimized();
-        QTRY_VERIFY(maximise ? Form1->isMaximized() : Form1->isMinimized());
+        ASSERT_TRUE(
+            WaitUntil([&] { return maximise ? Form1->isMaximized() : Form1->isMinimized(); }));
         ASSERT_TRUE(Close());
         EXPECT_EQ(Key("Inne", "4"), "400");
         EXPECT_EQ(Key("Inne", "5"), "650");

@@ -9,6 +9,7 @@
 #include "platform/toolkit/splitter.h"
 #include "platform/toolkit/timer.h"
 #include "simulated_desktop.h"
+#include "wait_until.h"
 
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -44,7 +45,7 @@ TEST_F(ToolkitTest, WritingTheSameEnabledKeepsTheIntervalAndSwitchingOnStartsAFr
     clock.start();
     QTest::qWait(150);
     timer.SetEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
+    ASSERT_TRUE(WaitUntil([&] { return tickedAt >= 0; }, 2000));
     // A fresh interval would end at 450 ms.
     EXPECT_LT(tickedAt, 420);
 
@@ -54,7 +55,7 @@ TEST_F(ToolkitTest, WritingTheSameEnabledKeepsTheIntervalAndSwitchingOnStartsAFr
     timer.SetEnabled(false);
     timer.SetEnabled(true);
     clock.restart();
-    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
+    ASSERT_TRUE(WaitUntil([&] { return tickedAt >= 0; }, 2000));
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(tickedAt, 280);
 }
@@ -68,7 +69,7 @@ TEST_F(ToolkitTest, ATimerWithoutAnEventOrDisabledNeverTicks) {
     QTest::qWait(40);
     EXPECT_EQ(ticks, 0);
     timer.SetEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 2000);
+    ASSERT_TRUE(WaitUntil([&] { return ticks > 0; }, 2000));
 }
 
 TEST_F(ToolkitTest, AnErrorInATickGoesToTheErrorBoxAndTheTicksGoOn) {
