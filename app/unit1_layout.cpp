@@ -1,7 +1,10 @@
 #include "app/glyphs.h"
 #include "app/unit1.h"
 
+#include "platform/system/system.h"
+
 #include <QImage>
+#include <QPointer>
 
 namespace {
 
@@ -101,7 +104,11 @@ void BuildForm1Layout(TForm1& form) {
                                   TOwnerDrawState state) {
         form.LbDrawItem(control, index, rect, state);
     };
-    form.Lb->OnClick = [&form] { form.LbClick(); };
+    // The click's flag holds until a tick clears it, so a sleeping capture timer must wake.
+    form.Lb->OnClick = [&form] {
+        form.T->Wake();
+        form.LbClick();
+    };
     client->Dock(form.Lb, alTop);
 
     form.Splitter2 = new TSplitter(client);
@@ -156,7 +163,17 @@ void BuildForm1Layout(TForm1& form) {
     form.Dodajtextdoschowka1->OnClick = [&form] { form.Dodajtextdoschowka1Click(); };
 
     form.T = LayoutTimer(form, 500, true);
-    form.T->SetOnTimer([&form] { form.TTimer(); });
+    // After a tick, every later one finds what it found until the clipboard reads otherwise or a
+    // row is clicked: the timer sleeps until then, and costs nothing while the desktop is idle.
+    form.T->SetOnTimer([&form] {
+        form.TTimer();
+        if (CurrentSystem().ClipboardWatched())
+            form.T->Sleep();
+    });
+    CurrentSystem().WatchClipboard([timer = QPointer<::TTimer>(form.T)] {
+        if (timer)
+            timer->Wake();
+    });
     form.za = LayoutTimer(form, 100, true);
     form.za->SetOnTimer([&form] { form.zaTimer(); });
     form.Tt = LayoutTimer(form, 10, false);

@@ -149,6 +149,27 @@ TEST_F(CaptureTest, AClickWhileLastTextIsEmptyLeavesTheClipboard) {
     EXPECT_EQ(ListClicked, 0);
 }
 
+TEST_F(CaptureTest, EveryChangeAndClickWakesTheSleepingTimerForItsTick) {
+    ShowWindow();
+    Form1->T->SetInterval(20);
+    Form1->T->SetEnabled(true);
+    Copy("A");
+    ASSERT_TRUE(WaitUntil([&] { return Rows() == RowList({"A"}); }));
+    desktop->PutAsProgram("other", {{CF_BITMAP, "pixels"}});
+    ASSERT_TRUE(WaitUntil([&] { return Rows() == RowList({"A", ""}); }));
+    // LastText is empty: the click leaves the clipboard alone, yet the tick after it comes.
+    ClickRow(0);
+    EXPECT_EQ(ListClicked, 1);
+    ASSERT_TRUE(WaitUntil([&] { return ListClicked == 0; }));
+    Copy("C");
+    ASSERT_TRUE(WaitUntil([&] { return Rows() == RowList({"A", "", "C"}); }));
+    desktop->HoldOpen("other");
+    ASSERT_TRUE(WaitUntil([&] { return Rows() == RowList({"A", "", "C", ""}); }));
+    desktop->ReleaseHold();
+    ASSERT_TRUE(WaitUntil([&] { return Rows() == RowList({"A", "", "C", "", "C"}); }));
+    EXPECT_TRUE(desktop->MessageBoxes.empty());
+}
+
 TEST_F(CaptureTest, AClickWhileAnotherProgramHoldsTheClipboardShowsTheError) {
     ShowWindow();
     Copy("A");

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,58 @@ TEST_F(ToolkitTest, ATimerWithoutAnEventOrDisabledNeverTicks) {
     EXPECT_EQ(ticks, 0);
     timer.SetEnabled(true);
     ASSERT_TRUE(WaitUntil([&] { return ticks > 0; }, 2000));
+}
+
+TEST_F(ToolkitTest, ASleepingTimerStaysEnabledAndWakesOnItsOwnBeat) {
+    TTimer timer;
+    QElapsedTimer clock;
+    std::vector<qint64> ticks;
+    timer.SetInterval(400);
+    timer.SetOnTimer([&] {
+        ticks.push_back(clock.elapsed());
+        timer.Sleep();
+    });
+    clock.start();
+    ASSERT_TRUE(WaitUntil([&] { return ticks.size() == 1u; }, 2000));
+    // Asleep through the beats at 800 and 1200 ms.
+    QTest::qWait(static_cast<int>(1300 - clock.elapsed()));
+    EXPECT_EQ(ticks.size(), 1u);
+    EXPECT_TRUE(timer.Enabled());
+    const qint64 wokenAt = clock.elapsed();
+    timer.Wake();
+    ASSERT_TRUE(WaitUntil([&] { return ticks.size() == 2u; }, 2000));
+    // The next beat after the wake, not a whole interval after it; coarse timers may fire up to
+    // 5 % early.
+    const qint64 beat = (wokenAt / 400 + 1) * 400;
+    EXPECT_GE(ticks[1], beat - 25);
+    EXPECT_LT(ticks[1], wokenAt + 330);
+
+    // Switching off and on starts it afresh, awake.
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(WaitUntil([&] { return ticks.size() == 3u; }, 2000));
+}
+
+TEST_F(ToolkitTest, AWakeDuringTheEventCancelsTheSleepTheEventAsksFor) {
+    TTimer timer;
+    int ticks = 0;
+    bool wakeFirst = true;
+    timer.SetInterval(5);
+    timer.SetOnTimer([&] {
+        ++ticks;
+        if (wakeFirst)
+            timer.Wake();
+        timer.Sleep();
+    });
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }, 2000));
+    wakeFirst = false;
+    const int awakeUntil = ticks;
+    ASSERT_TRUE(WaitUntil([&] { return ticks > awakeUntil; }, 2000));
+    const int asleepAt = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, asleepAt);
+    timer.Wake();
+    ASSERT_TRUE(WaitUntil([&] { return ticks == asleepAt + 1; }, 2000));
 }
 
 TEST_F(ToolkitTest, AnErrorInATickGoesToTheErrorBoxAndTheTicksGoOn) {

@@ -33,6 +33,12 @@ public:
     virtual HANDLE GetClipboardData(UINT format) = 0;
     virtual HANDLE SetClipboardData(UINT format, HANDLE data) = 0;
     virtual UINT EnumClipboardFormats(UINT format) = 0;
+    // Runs changed on the user-interface thread soon after anything that may make the
+    // clipboard read otherwise: another program's copy, this program's write, an owner's late
+    // answer. Replaces the former watcher; an empty one stops watching.
+    virtual void WatchClipboard(std::function<void()> changed) = 0;
+    // False while the clipboard may read otherwise without the watcher being told.
+    virtual bool ClipboardWatched() = 0;
 
     // Memory handles: a lock gives the block's address, or nil.
     virtual const char* GlobalLock(HGLOBAL block);

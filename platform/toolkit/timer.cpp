@@ -3,7 +3,7 @@
 #include "platform/toolkit/application.h"
 
 TTimer::TTimer(QObject* owner) : QObject(owner) {
-    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
+    connect(&timer_, &QTimer::timeout, this, &TTimer::Beat);
     Update();
 }
 
@@ -28,14 +28,43 @@ void TTimer::SetOnTimer(std::function<void()> handler) {
 
 void TTimer::Update() {
     timer_.stop();
-    if (enabled_ && interval_ > 0 && onTimer_)
+    asleep_ = false;
+    if (enabled_ && interval_ > 0 && onTimer_) {
         timer_.start(interval_);
+        beat_.start();
+    }
+}
+
+// The first tick after a wake comes at the part of the interval that was left.
+void TTimer::Beat() {
+    if (timer_.interval() != interval_)
+        timer_.start(interval_);
+    Tick();
+}
+
+void TTimer::Sleep() {
+    if (inEvent_ && wokenInEvent_)
+        return;
+    asleep_ = true;
+    timer_.stop();
+}
+
+void TTimer::Wake() {
+    if (inEvent_)
+        wokenInEvent_ = true;
+    if (!asleep_)
+        return;
+    asleep_ = false;
+    if (!enabled_ || interval_ <= 0 || !onTimer_)
+        return;
+    timer_.start(static_cast<int>(interval_ - beat_.elapsed() % interval_));
 }
 
 void TTimer::Tick() {
     if (inEvent_ || !onTimer_)
         return;
     inEvent_ = true;
+    wokenInEvent_ = false;
     struct Leave {
         bool& flag;
         ~Leave() { flag = false; }

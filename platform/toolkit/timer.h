@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -22,16 +23,28 @@ public:
     // running (its error box open, say) is skipped, so its reports never pile up.
     void Tick();
 
+    // Leaves out the ticks until Wake, for an event that knows they would find nothing to do;
+    // the timer stays enabled. Asked from inside the event, it holds only when nothing woke the
+    // timer meanwhile.
+    void Sleep();
+    // The ticks come back on the beat they kept before the sleep, not a fresh interval later.
+    void Wake();
+
     // A timer without an event does not run, as the class library's timers do not.
     const std::function<void()>& OnTimer() const { return onTimer_; }
     void SetOnTimer(std::function<void()> handler);
 
 private:
     void Update();
+    void Beat();
 
     std::function<void()> onTimer_;
     QTimer timer_;
     bool enabled_ = true;
     int interval_ = 1000;
     bool inEvent_ = false;
+    bool asleep_ = false;
+    bool wokenInEvent_ = false;
+    // Since the start of the running interval: the beat that a wake keeps.
+    QElapsedTimer beat_;
 };

@@ -26,6 +26,7 @@ BOOL SimulatedSystem::EmptyClipboard() {
     Clear();
     owner_ = ThisProgram;
     ++empties_;
+    ClipboardChanged();
     return 1;
 }
 
@@ -55,6 +56,7 @@ HANDLE SimulatedSystem::SetClipboardData(UINT format, HANDLE data) {
     } else {
         entries_.push_back({format, data});
     }
+    ClipboardChanged();
     return data;
 }
 
@@ -133,14 +135,32 @@ void SimulatedSystem::PutAsProgram(const QString& program, const Formats& format
     owner_ = program;
     for (const auto& [format, bytes] : formats)
         entries_.push_back({format, GlobalAllocBytes(bytes)});
+    ClipboardChanged();
 }
 
 void SimulatedSystem::HoldOpen(const QString& program) {
     heldBy_ = program;
+    ClipboardChanged();
 }
 
 void SimulatedSystem::ReleaseHold() {
     heldBy_.clear();
+    ClipboardChanged();
+}
+
+void SimulatedSystem::SetLockFails(bool fails) {
+    lockFails_ = fails;
+    ClipboardChanged();
+}
+
+void SimulatedSystem::FailRendering(UINT format) {
+    unrendered_.push_back(format);
+    ClipboardChanged();
+}
+
+void SimulatedSystem::ClipboardChanged() {
+    if (clipboardWatcher_)
+        clipboardWatcher_();
 }
 
 bool SimulatedSystem::HasFormat(UINT format) const {

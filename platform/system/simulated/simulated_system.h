@@ -64,6 +64,11 @@ public:
     HANDLE GetClipboardData(UINT format) override;
     HANDLE SetClipboardData(UINT format, HANDLE data) override;
     UINT EnumClipboardFormats(UINT format) override;
+    // Every change below, of this program or of another, reaches the watcher at once.
+    void WatchClipboard(std::function<void()> changed) override {
+        clipboardWatcher_ = std::move(changed);
+    }
+    bool ClipboardWatched() override { return true; }
     const char* GlobalLock(HGLOBAL block) override;
     void MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
                       MessageIcon icon) override;
@@ -90,9 +95,9 @@ public:
     // Another program opens the clipboard and keeps it open until ReleaseHold.
     void HoldOpen(const QString& program);
     void ReleaseHold();
-    void SetLockFails(bool fails) { lockFails_ = fails; }
+    void SetLockFails(bool fails);
     // The current owner offers the format but cannot render it: its data reads as 0.
-    void FailRendering(UINT format) { unrendered_.push_back(format); }
+    void FailRendering(UINT format);
 
     // What the clipboard holds now, whoever put it; empty when the format is missing.
     bool HasFormat(UINT format) const;
@@ -168,6 +173,7 @@ private:
         HANDLE data;
     };
     void Clear();
+    void ClipboardChanged();
     // Like the real system, a metafile picture is offered in its enhanced form as well, after
     // the formats put; on this desktop the two forms hold the same bytes.
     bool OffersEnhancedForm() const;
@@ -189,5 +195,6 @@ private:
     QString trayIconTip_;
     std::function<void()> trayIconClick_;
     std::function<void(bool)> trayWatcher_;
+    std::function<void()> clipboardWatcher_;
     std::map<const QWidget*, bool> stayOnTop_;
 };

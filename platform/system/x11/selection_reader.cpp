@@ -21,7 +21,8 @@ int IgnoreError(Display*, XErrorEvent*) {
 }
 } // namespace
 
-SelectionReader::Worker::Worker() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+SelectionReader::Worker::Worker(std::function<void()> changed)
+    : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), changed_(std::move(changed)) {
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -94,6 +95,8 @@ bool SelectionReader::Worker::Woken() {
             }
         }
         owned_.notify_all();
+        if (owned && changed_)
+            changed_();
     }
     if (refresh && kind_ == Kind::Theirs && step_ == Step::Idle)
         Follow(XGetSelectionOwner(display_, clipboard_), CurrentTime);
@@ -236,9 +239,14 @@ void SelectionReader::Worker::Expire() {
     std::erase_if(outgoing_, [now](const Outgoing& o) { return now >= o.deadline; });
 }
 
-SelectionReader::SelectionReader() : worker_(std::make_unique<Worker>()) {}
+SelectionReader::SelectionReader(std::function<void()> changed)
+    : worker_(std::make_unique<Worker>(std::move(changed))) {}
 
 SelectionReader::~SelectionReader() = default;
+
+bool SelectionReader::AsksAgain() const {
+    return worker_->AsksAgain();
+}
 
 SelectionReader::Reading SelectionReader::Latest() const {
     return worker_->Latest();

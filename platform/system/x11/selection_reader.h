@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // Follows the CLIPBOARD selection on an X connection of its own, in a thread of its own, and
@@ -30,7 +31,8 @@ public:
         QByteArray image; // the owner's image/png bytes, as it gave them
     };
 
-    SelectionReader();
+    // changed runs on the reader's own thread after each new reading.
+    explicit SelectionReader(std::function<void()> changed = {});
     // Hands what this program owns to the desktop's clipboard manager, when one runs.
     ~SelectionReader();
     SelectionReader(const SelectionReader&) = delete;
@@ -40,6 +42,8 @@ public:
     Reading Latest() const;
     // True once the latest owner's text and image have been read or, for now, given up on.
     bool Settled() const;
+    // True while an owner that never answered waits to be asked again at a later Latest.
+    bool AsksAgain() const;
 
     // Takes the clipboard with this content, at the X server time of the user's action that
     // asked for it (0 when none is known): true when the X server made this program the owner.

@@ -240,6 +240,8 @@ void SelectionReader::Worker::Publish(bool hasText, QByteArray text, bool hasIma
             Reading{previous.generation + 1, hasText, std::move(text), hasImage, std::move(image)};
         settled_ = true;
     }
+    if (changed_)
+        changed_();
 }
 
 void SelectionReader::Worker::Finish(bool hasText, QByteArray text, bool hasImage,

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,13 +20,17 @@
 
 class SelectionReader::Worker {
 public:
-    Worker();
+    explicit Worker(std::function<void()> changed);
     ~Worker();
 
     Reading Latest();
     bool Settled() const {
         std::lock_guard guard(lock_);
         return settled_;
+    }
+    bool AsksAgain() const {
+        std::lock_guard guard(lock_);
+        return askAgain_.has_value();
     }
     bool Own(SelectionContent content, bool hasText, const QByteArray& text, Time time);
     bool OwnsOwnContent() const { return ownsOwn_.load(std::memory_order_relaxed); }
@@ -167,6 +172,7 @@ private:
     bool managing_ = false;
     std::optional<SaveRequest> save_;
 
+    const std::function<void()> changed_;
     mutable std::mutex lock_;
     std::condition_variable owned_;
     Reading latest_;

@@ -21,7 +21,7 @@ QString MimeTypeOf(UINT format) {
 } // namespace
 
 // The block table is made first, so that it outlives a backend destroyed at exit.
-X11System::X11System() {
+X11System::X11System() : reader_([this] { ClipboardChanged(); }) {
     GlobalData(0);
     AddFontAliases();
     if (QCoreApplication::instance()) {
@@ -58,9 +58,28 @@ BOOL X11System::CloseClipboard() {
     open_ = false;
     const bool published = !changed_ || Publish();
     changed_ = false;
-    if (!published)
+    if (!published) {
         FreeContent();
+        ClipboardChanged();
+    }
     return published ? 1 : 0;
+}
+
+void X11System::WatchClipboard(std::function<void()> changed) {
+    clipboardWatcher_ = std::move(changed);
+}
+
+void X11System::ClipboardChanged() {
+    if (changePosted_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        &clipboardWatch_,
+        [this] {
+            changePosted_ = false;
+            if (clipboardWatcher_)
+                clipboardWatcher_();
+        },
+        Qt::QueuedConnection);
 }
 
 BOOL X11System::EmptyClipboard() {
@@ -68,6 +87,7 @@ BOOL X11System::EmptyClipboard() {
         return 0;
     FreeContent();
     changed_ = true;
+    ClipboardChanged();
     return 1;
 }
 
@@ -94,6 +114,7 @@ HANDLE X11System::SetClipboardData(UINT format, HANDLE data) {
         found->data = data;
     }
     changed_ = true;
+    ClipboardChanged();
     return data;
 }
 

@@ -4,10 +4,13 @@
 #include "platform/system/x11/input_time.h"
 #include "platform/system/x11/selection_reader.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,9 @@ public:
     HANDLE GetClipboardData(UINT format) override;
     HANDLE SetClipboardData(UINT format, HANDLE data) override;
     UINT EnumClipboardFormats(UINT format) override;
+    // Told of every new reading and of this program's own writes.
+    void WatchClipboard(std::function<void()> changed) override;
+    bool ClipboardWatched() override { return !reader_.AsksAgain(); }
 
     void MessageBoxOk(QWidget* owner, const QString& caption, const QString& text,
                       MessageIcon icon) override;
@@ -83,8 +89,15 @@ private:
     std::vector<UINT> Formats();
     bool Publish();
     void FreeContent();
+    // From any thread; the watcher runs once on the user-interface thread for any number of
+    // changes before it.
+    void ClipboardChanged();
 
     InputTime inputTime_;
+    // Before the reader, whose thread posts to them until it ends.
+    std::function<void()> clipboardWatcher_;
+    QObject clipboardWatch_;
+    std::atomic<bool> changePosted_{false};
     SelectionReader reader_;
     // What this program put; it stands while the X server has this program own the clipboard.
     std::vector<Format> content_;

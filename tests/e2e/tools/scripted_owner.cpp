@@ -3,6 +3,7 @@
 //     --target NAME        the one text target offered beside TARGETS (UTF8_STRING)
 //     --type NAME          the type of the answer (the target's name; UTF8_STRING for TEXT)
 //     --compound           the file's UTF-8 text goes out as COMPOUND_TEXT
+//     --ignore-first       never answers the first request, then answers as told
 //     --delay MS           answers each request that late
 //     --pieces BYTES       sends the bytes in INCR pieces of that size
 //     --pause MS           waits that long before each piece
@@ -26,6 +27,7 @@
 #include <deque>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <poll.h>
 
@@ -42,6 +44,7 @@ struct Options {
     std::string target = "UTF8_STRING";
     std::string type;
     bool compound = false;
+    bool ignoreFirst = false;
     int delayMs = 0;
     long pieces = 0;
     int pauseMs = 0;
@@ -79,6 +82,8 @@ bool ParseOptions(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--compound") {
             options.compound = true;
+        } else if (arg == "--ignore-first") {
+            options.ignoreFirst = true;
         } else if (arg.rfind("--", 0) == 0 && hasValue) {
             const std::string value = argv[++i];
             if (arg == "--target")
@@ -275,7 +280,9 @@ int main(int argc, char** argv) {
             XNextEvent(display, &event);
             if (event.type == SelectionClear && !givenUp)
                 return 0;
-            if (event.type == SelectionRequest) {
+            if (event.type == SelectionRequest && std::exchange(options.ignoreFirst, false)) {
+                continue;
+            } else if (event.type == SelectionRequest) {
                 Schedule({Clock::now() + std::chrono::milliseconds(options.delayMs),
                           event.xselectionrequest, -1});
             } else if (event.type == PropertyNotify && pieceOffset >= 0 && !pieceAsked &&
