@@ -107,8 +107,12 @@ void TListBox::Select(int index) {
 
 void TListBox::UpdateRow(int index) {
     const TRect rect = ItemRect(index);
-    if (rect.Height() > 0)
-        viewport()->update(0, rect.Top, viewport()->width(), rect.Height());
+    if (rect.Height() == 0)
+        return;
+    // The rows below cover what a row's text draws past its bottom, but the last row's text
+    // stays on the bare space under it.
+    const int bottom = index == model_.Count() - 1 ? viewport()->height() : rect.Bottom;
+    viewport()->update(0, rect.Top, viewport()->width(), bottom - rect.Top);
 }
 
 void TListBox::DeleteSelected() {
@@ -164,15 +168,35 @@ void TListBox::Changed(int firstChangedRow) {
     }
     // Set last: a range that clamps the bar's old value moves top_ through scrollContentsBy.
     top_ = top;
-    // Rows above the first changed one stay where they were drawn unless the list scrolled.
-    if (top_ != paintedTop_ || firstChangedRow <= top_) {
+    // Rows above the first changed one keep what was drawn of them, moved if the list scrolled.
+    if (firstChangedRow <= std::max(top_, paintedTop_)) {
         paintedTop_ = top_;
         viewport()->update();
         return;
     }
+    ScrollPainted();
     const TRect rect = ItemRect(firstChangedRow);
     if (rect.Height() > 0)
         viewport()->update(0, rect.Top, viewport()->width(), viewport()->height() - rect.Top);
+}
+
+void TListBox::ScrollPainted() {
+    if (top_ == paintedTop_)
+        return;
+    const bool down = top_ > paintedTop_;
+    const int from = std::min(top_, paintedTop_);
+    const int to = std::min(std::max(top_, paintedTop_), model_.Count());
+    const int height = ClientHeight();
+    int distance = 0;
+    for (int row = from; row < to && distance < height; ++row)
+        distance += model_.RowHeight(row);
+    paintedTop_ = top_;
+    // The backing store copies the rows that stay in view and queues the strip scrolled into
+    // view, with the rows queued before moved along; a step of a view or more is drawn anew.
+    if (distance < height)
+        viewport()->scroll(0, down ? -distance : distance);
+    else
+        viewport()->update();
 }
 
 void TListBox::SetUpdating(bool updating) {
@@ -363,7 +387,7 @@ void TListBox::paintEvent(QPaintEvent* event) {
     int row = top_;
     for (; row < model_.Count() && y < height; ++row) {
         const int rowHeight = model_.RowHeight(row);
-        if (y + rowHeight >= area.top())
+        if (y + rowHeight > area.top())
             break;
         y += rowHeight;
     }
@@ -400,8 +424,7 @@ void TListBox::resizeEvent(QResizeEvent* event) {
 
 void TListBox::scrollContentsBy(int, int) {
     top_ = verticalScrollBar()->value();
-    paintedTop_ = top_;
-    viewport()->update();
+    ScrollPainted();
 }
 
 void TListBox::UserSelects(int index) {

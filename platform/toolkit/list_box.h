@@ -113,6 +113,8 @@ private:
     // deferred while updating.
     void Changed(int firstChangedRow = 0);
     void SetUpdating(bool updating);
+    // Brings what is drawn from the first row as last painted to the first row now.
+    void ScrollPainted();
     int MeasureRow(int index);
     void DrawRow(QPainter& painter, const TRect& rect, int index, TOwnerDrawState state);
     void UserSelects(int index);
@@ -128,7 +130,7 @@ private:
     int capacity_ = DefaultCapacity;
     int selected_ = -1;
     int top_ = 0;
-    // The first visible row as last drawn in full.
+    // The first visible row of what is drawn, or queued to be drawn, in the viewport.
     int paintedTop_ = 0;
     bool updating_ = false;
 };

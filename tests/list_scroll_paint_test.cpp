@@ -1,0 +1,175 @@
+#include "main_window.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+class ListScrollPaintTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ShowWindow();
+        list = Form1->Lb;
+    }
+
+    void Focus(bool focused) {
+        if (focused) {
+            Form1->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+            list->setFocus();
+        } else {
+            Form1->Memo1->setFocus();
+        }
+        QApplication::processEvents();
+    }
+    // The list and its bar as the backing store holds them, after the queued paints.
+    QImage Shown() const {
+        QApplication::processEvents();
+        const QPoint at = list->mapTo(Form1, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(Form1->winId(), at.x(), at.y(), list->width(), list->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The same, drawn whole into an image of its own.
+    QImage DrawnAnew() const {
+        return list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    void Capture() {
+        Copy("copied text number " + QByteArray::number(++copies));
+        Tick();
+    }
+    void CaptureUntilScrolled(int beyond) {
+        while (list->TopIndex() == 0)
+            Capture();
+        for (int i = 0; i < beyond; ++i)
+            Capture();
+    }
+    void Wheel(int notches) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, list->viewport()->mapToGlobal(at), {}, {0, 120 * notches},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    void BarStep(QAbstractSlider::SliderAction action) {
+        list->verticalScrollBar()->triggerAction(action);
+    }
+    int Last() const { return list->Items().GetCount() - 1; }
+
+    TListBox* list = nullptr;
+    int copies = 0;
+};
+
+// Whatever scrolls the list, by a row, by a few or by more than its view, what it shows after
+// the queued paints is what a whole new drawing of the same state shows: rows of one height
+// and of several, lower and higher than their text, focused or not, with the last row cut off
+// by the list's bottom or a gap under it.
+TEST_F(ListScrollPaintTest, EveryScrollShowsWhatAWholeRepaintShows) {
+    struct Case {
+        const char* name;
+        std::vector<int> spacings;
+        bool focused;
+        int listHeight;
+    };
+    const std::vector<Case> cases = {
+        {"layout's rows, focused", {4}, true, 160},
+        {"layout's rows, not focused", {4}, false, 160},
+        {"rows as high as their text", {0}, true, 171},
+        {"rows lower than their text", {-6}, true, 160},
+        {"rows far lower than their text", {-9}, false, 150},
+        {"higher rows", {12}, true, 200},
+        {"rows of several heights", {4, -3, 9}, true, 165},
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"captures until the list scrolls", [&] { CaptureUntilScrolled(0); }},
+        {"a capture on a scrolled list", [&] { Capture(); }},
+        {"another", [&] { Capture(); }},
+        {"up", [&] { QTest::keyClick(list, Qt::Key_Up); }},
+        {"up past the top",
+         [&] {
+             const int top = list->TopIndex();
+             while (list->TopIndex() == top)
+                 QTest::keyClick(list, Qt::Key_Up);
+         }},
+        {"up again", [&] { QTest::keyClick(list, Qt::Key_Up); }},
+        {"down", [&] { QTest::keyClick(list, Qt::Key_Down); }},
+        {"down to the bottom",
+         [&] {
+             while (list->ItemIndex() < Last())
+                 QTest::keyClick(list, Qt::Key_Down);
+         }},
+        {"a wheel notch up", [&] { Wheel(1); }},
+        {"a wheel notch down", [&] { Wheel(-1); }},
+        {"the bar's step up", [&] { BarStep(QAbstractSlider::SliderSingleStepSub); }},
+        {"the bar's step down", [&] { BarStep(QAbstractSlider::SliderSingleStepAdd); }},
+        {"the bar's page up", [&] { BarStep(QAbstractSlider::SliderPageStepSub); }},
+        {"a selection from code one row above the view",
+         [&] { list->SetItemIndex(list->TopIndex() - 1); }},
+        {"a capture while scrolled back", [&] { Capture(); }},
+        {"more captures than the view holds", [&] { CaptureUntilScrolled(12); }},
+        {"a selection from code at the first row", [&] { list->SetItemIndex(0); }},
+        {"a selection from code at the last row", [&] { list->SetItemIndex(Last()); }},
+        {"page up", [&] { QTest::keyClick(list, Qt::Key_PageUp); }},
+        {"page down", [&] { QTest::keyClick(list, Qt::Key_PageDown); }},
+        {"home", [&] { QTest::keyClick(list, Qt::Key_Home); }},
+        {"end", [&] { QTest::keyClick(list, Qt::Key_End); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1->KasujClick();
+        list->resize(list->width(), c.listHeight);
+        Form1->Client()->Realign();
+        Focus(c.focused);
+        // Each row is measured when it is added, with the spacing of the moment.
+        size_t spacing = 0;
+        list->OnMeasureItem = [&](TListBox* control, int index, int& height) {
+            Form1->ItemSpacing = c.spacings[spacing++ % c.spacings.size()];
+            Form1->LbMeasureItem(control, index, height);
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            const QImage shown = Shown();
+            EXPECT_EQ(shown, DrawnAnew());
+        }
+        ASSERT_GT(list->TopIndex(), 0);
+    }
+}
+
+// A capture or a step of the arrow keys that scrolls the list by a row draws only the rows
+// that changed: the one that lost the selection, the newly selected one, and the row above
+// them, whose text may reach into them.
+TEST_F(ListScrollPaintTest, AScrollByOneRowDrawsOnlyTheRowsThatChanged) {
+    Focus(true);
+    CaptureUntilScrolled(1);
+    std::set<int> drawn;
+    const auto draw = list->OnDrawItem;
+    list->OnDrawItem = [&](TListBox* control, int index, const TRect& rect, TOwnerDrawState state) {
+        drawn.insert(index);
+        draw(control, index, rect, state);
+    };
+    const auto drawnBy = [&](const std::function<void()>& act) {
+        Shown();
+        drawn.clear();
+        const int top = list->TopIndex();
+        act();
+        Shown();
+        EXPECT_EQ(std::abs(list->TopIndex() - top), 1);
+        return drawn;
+    };
+    const std::set<int> byCapture = drawnBy([&] { Capture(); });
+    EXPECT_EQ(byCapture, (std::set<int>{Last() - 2, Last() - 1, Last()}));
+    list->SetItemIndex(list->TopIndex());
+    const int top = list->TopIndex();
+    EXPECT_EQ(drawnBy([&] { QTest::keyClick(list, Qt::Key_Up); }), (std::set<int>{top - 1, top}));
+}
+
+} // namespace
