@@ -1,5 +1,6 @@
 #include "platform/system/x11/x11_system.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <X11/Xatom.h>
@@ -14,10 +15,14 @@ struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-// Opened at the first switch and kept until the program ends.
+// Qt's own connection: its requests and ours reach the server in the order made. A Qt built
+// without Xlib has none; a connection of our own is then opened at the first switch and kept.
 Display* StateConnection() {
-    static const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
-    return display.get();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->display())
+        return x11->display();
+    static const std::unique_ptr<Display, DisplayCloser> own(XOpenDisplay(nullptr));
+    return own.get();
 }
 
 // The state atoms a hidden window holds, to be read by the window manager when it maps it.
