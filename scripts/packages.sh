@@ -11,7 +11,7 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
-    libx11-dev libxfixes-dev libxtst-dev libcups2-dev libfontconfig-dev
+    libx11-dev libxfixes-dev libxtst-dev libxcb-xfixes0-dev libcups2-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xclip xdotool openbox trayer
     x11-utils imagemagick desktop-file-utils x11-xkb-utils cups printer-driver-cups-pdf

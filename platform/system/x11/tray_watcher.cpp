@@ -1,56 +1,64 @@
 #include "platform/system/x11/tray_watcher.h"
 
 #include <QByteArray>
-#include <QSocketNotifier>
+#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
+#include <xcb/xfixes.h>
 
-struct TrayWatcher::Connection {
-    Display* display = nullptr;
-    Atom selection = None;
-    int eventBase = 0;
-    ~Connection() {
-        if (display)
-            XCloseDisplay(display);
-    }
-};
+namespace {
+// None once the application has gone, which may be before the watcher goes.
+Display* QtDisplay() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+} // namespace
 
 TrayWatcher::TrayWatcher(std::function<void(bool available)> changed)
-    : connection_(std::make_unique<Connection>()), changed_(std::move(changed)) {
-    Connection& c = *connection_;
-    c.display = XOpenDisplay(nullptr);
+    : changed_(std::move(changed)) {
+    Display* display = QtDisplay();
     int errorBase = 0;
-    if (!c.display || !XFixesQueryExtension(c.display, &c.eventBase, &errorBase))
+    if (!display || !XFixesQueryExtension(display, &eventBase_, &errorBase)) {
+        eventBase_ = -1;
         return;
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(c.display));
-    c.selection = XInternAtom(c.display, name.constData(), False);
-    XFixesSelectSelectionInput(c.display, DefaultRootWindow(c.display), c.selection,
-                               XFixesSetSelectionOwnerNotifyMask |
-                                   XFixesSelectionWindowDestroyNotifyMask |
-                                   XFixesSelectionClientCloseNotifyMask);
-    available_ = XGetSelectionOwner(c.display, c.selection) != None;
-    notifier_ = new QSocketNotifier(ConnectionNumber(c.display), QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TrayWatcher::ReadEvents);
-    // Events read with the owner's reply wait in the queue, where the notifier cannot see them.
-    ReadEvents();
+    }
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    selection_ = XInternAtom(display, name.constData(), False);
+    SelectEvents(XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask |
+                 XFixesSelectionClientCloseNotifyMask);
+    available_ = XGetSelectionOwner(display, selection_) != None;
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-TrayWatcher::~TrayWatcher() = default;
+TrayWatcher::~TrayWatcher() {
+    if (eventBase_ >= 0)
+        SelectEvents(0);
+}
 
-void TrayWatcher::ReadEvents() {
-    Display* display = connection_->display;
-    bool seen = false;
-    while (XPending(display)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        seen = seen || event.type == connection_->eventBase + XFixesSelectionNotify;
+void TrayWatcher::SelectEvents(unsigned long mask) const {
+    Display* display = QtDisplay();
+    if (!display)
+        return;
+    XFixesSelectSelectionInput(display, DefaultRootWindow(display), selection_, mask);
+    XFlush(display);
+}
+
+bool TrayWatcher::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
+    // Qt's own clipboard notices come the same way; Qt still gets every event.
+    if ((event->response_type & 0x7F) != eventBase_ + XCB_XFIXES_SELECTION_NOTIFY ||
+        event->selection != selection_)
+        return false;
+    // The owner now, whatever the event says of the one it reports.
+    const bool available = XGetSelectionOwner(QtDisplay(), selection_) != None;
+    if (available != available_) {
+        available_ = available;
+        changed_(available);
     }
-    if (!seen)
-        return;
-    const bool available = XGetSelectionOwner(display, connection_->selection) != None;
-    if (available == available_)
-        return;
-    available_ = available;
-    changed_(available);
+    return false;
 }
