@@ -145,8 +145,7 @@ TEST_F(ListScrollPaintTest, EveryScrollShowsWhatAWholeRepaintShows) {
 }
 
 // A capture or a step of the arrow keys that scrolls the list by a row draws only the rows
-// that changed: the one that lost the selection, the newly selected one, and the row above
-// them, whose text may reach into them.
+// that changed: the one that lost the selection and the newly selected one.
 TEST_F(ListScrollPaintTest, AScrollByOneRowDrawsOnlyTheRowsThatChanged) {
     Focus(true);
     CaptureUntilScrolled(1);
@@ -166,7 +165,7 @@ TEST_F(ListScrollPaintTest, AScrollByOneRowDrawsOnlyTheRowsThatChanged) {
         return drawn;
     };
     const std::set<int> byCapture = drawnBy([&] { Capture(); });
-    EXPECT_EQ(byCapture, (std::set<int>{Last() - 2, Last() - 1, Last()}));
+    EXPECT_EQ(byCapture, (std::set<int>{Last() - 1, Last()}));
     list->SetItemIndex(list->TopIndex());
     const int top = list->TopIndex();
     EXPECT_EQ(drawnBy([&] { QTest::keyClick(list, Qt::Key_Up); }), (std::set<int>{top - 1, top}));

@@ -382,7 +382,8 @@ void TListBox::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     const int height = ClientHeight();
     const int width = ClientWidth();
-    // The rows that reach the area, and the one above them, whose text may run into it.
+    // The rows that reach the area, and the one above them if it is lower than a line of the
+    // list's font: its text then runs into the area.
     int y = 0;
     int row = top_;
     for (; row < model_.Count() && y < height; ++row) {
@@ -391,7 +392,8 @@ void TListBox::paintEvent(QPaintEvent* event) {
             break;
         y += rowHeight;
     }
-    if (row > top_) {
+    Canvas.Font.Assign(Font);
+    if (row > top_ && model_.RowHeight(row - 1) < Canvas.TextHeight("0")) {
         --row;
         y -= model_.RowHeight(row);
     }
