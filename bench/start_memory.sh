@@ -80,7 +80,7 @@ for kind in $(tr ' ' '_' <"$WORK/kinds") total PSS threads; do
             if [ "$label" = threads ]; then
                 printf '%10s' "${value:-0}"
             else
-                printf '%10.1f' "$(echo "${value:-0} / 1024" | bc -l)"
+                printf '%10.2f' "$(echo "${value:-0} / 1024" | bc -l)"
             fi
         done
     done
