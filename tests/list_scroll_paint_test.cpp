@@ -88,6 +88,7 @@ TEST_F(ListScrollPaintTest, EveryScrollShowsWhatAWholeRepaintShows) {
         const char* name;
         std::function<void()> act;
     };
+    bool focused = false;
     const std::vector<Step> steps = {
         {"captures until the list scrolls", [&] { CaptureUntilScrolled(0); }},
         {"a capture on a scrolled list", [&] { Capture(); }},
@@ -121,13 +122,23 @@ TEST_F(ListScrollPaintTest, EveryScrollShowsWhatAWholeRepaintShows) {
         {"page down", [&] { QTest::keyClick(list, Qt::Key_PageDown); }},
         {"home", [&] { QTest::keyClick(list, Qt::Key_Home); }},
         {"end", [&] { QTest::keyClick(list, Qt::Key_End); }},
+        {"captures while the window is hidden",
+         [&] {
+             Form1->hide();
+             Capture();
+             Capture();
+             Form1->show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+             Focus(focused);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Form1->KasujClick();
         list->resize(list->width(), c.listHeight);
         Form1->Client()->Realign();
-        Focus(c.focused);
+        focused = c.focused;
+        Focus(focused);
         // Each row is measured when it is added, with the spacing of the moment.
         size_t spacing = 0;
         list->OnMeasureItem = [&](TListBox* control, int index, int& height) {
