@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,7 +79,10 @@ TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent), items_(*this)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(1);
-    Font.OnChange = [this] { viewport()->update(); };
+    Font.OnChange = [this] {
+        lineHeight_ = -1;
+        viewport()->update();
+    };
     SetColor(color_);
 }
 
@@ -392,8 +396,9 @@ void TListBox::paintEvent(QPaintEvent* event) {
             break;
         y += rowHeight;
     }
-    Canvas.Font.Assign(Font);
-    if (row > top_ && model_.RowHeight(row - 1) < Canvas.TextHeight("0")) {
+    if (lineHeight_ < 0)
+        lineHeight_ = QFontMetrics(Font.ToQFont()).height();
+    if (row > top_ && model_.RowHeight(row - 1) < lineHeight_) {
         --row;
         y -= model_.RowHeight(row);
     }

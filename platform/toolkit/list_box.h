@@ -133,4 +133,6 @@ private:
     // The first visible row of what is drawn, or queued to be drawn, in the viewport.
     int paintedTop_ = 0;
     bool updating_ = false;
+    // A line of the list's font, measured when first needed after each change of the font.
+    int lineHeight_ = -1;
 };
