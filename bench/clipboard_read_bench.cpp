@@ -57,11 +57,8 @@ double MicrosecondsOf(qint64 ns) {
 // serves and follows the clipboard as it does in the program.
 bool WaitForText(const QByteArray& text, const QElapsedTimer& since, Figures& figures) {
     for (;;) {
-        QElapsedTimer read;
-        read.start();
-        const QByteArray got = ClipInstance()->ReadText();
-        const qint64 cost = read.nsecsElapsed();
-        if (got == text) {
+        qint64 cost = 0;
+        if (TimedRead(cost) == text) {
             figures.changedUs = MicrosecondsOf(cost);
             figures.settleMs = MicrosecondsOf(since.nsecsElapsed()) / 1000.0;
             return true;
@@ -144,10 +141,8 @@ bool WhileOwnerHangs() {
     qint64 emptyAfterNs = -1;
     int reads = 0;
     while (since.elapsed() < 3 * SelectionReader::Bound.count()) {
-        QElapsedTimer read;
-        read.start();
-        const QByteArray got = ClipInstance()->ReadText();
-        const qint64 cost = read.nsecsElapsed();
+        qint64 cost = 0;
+        const QByteArray got = TimedRead(cost);
         total += cost;
         largest = std::max(largest, cost);
         ++reads;

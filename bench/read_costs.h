@@ -12,14 +12,21 @@ struct ReadCosts {
     double maxUs = 0;
 };
 
+// One read of the clipboard's text; its cost in nanoseconds goes to costNs.
+inline QByteArray TimedRead(qint64& costNs) {
+    QElapsedTimer read;
+    read.start();
+    QByteArray got = ClipInstance()->ReadText();
+    costNs = read.nsecsElapsed();
+    return got;
+}
+
 inline ReadCosts TimeReads(int reads) {
     qint64 total = 0;
     qint64 largest = 0;
     for (int i = 0; i < reads; ++i) {
-        QElapsedTimer read;
-        read.start();
-        const QByteArray got = ClipInstance()->ReadText();
-        const qint64 cost = read.nsecsElapsed();
+        qint64 cost = 0;
+        TimedRead(cost);
         total += cost;
         largest = std::max(largest, cost);
     }
