@@ -3,12 +3,14 @@
 # copied by xclip (COPIES copies, one a second) and per second while idle (IDLE seconds),
 # next to the same for parcellite, a clipboard manager that also polls, when it is installed, and
 # for a bare Qt window with a 500 ms timer (bench/qt_timer_floor, when built beside PROGRAM).
-# Every thread of each process counts (the scheduler's own figure, in nanoseconds).
-# Usage: bench/desktop_cpu.sh [PROGRAM] [COPIES] [IDLE]
+# Every thread of each process counts (the scheduler's own figure, in nanoseconds). With ROWS,
+# that many texts are copied in first, unmeasured, so the copies go into a long list.
+# Usage: bench/desktop_cpu.sh [PROGRAM] [COPIES] [IDLE] [ROWS]
 set -euo pipefail
 PROGRAM=$(realpath "${1:-build/norvane}")
 COPIES=${2:-10}
 IDLE=${3:-40}
+ROWS=${4:-0}
 
 # The window manager is up before each program starts, so its window is active and its list has
 # the keyboard focus in every run (a focused list draws its focus rectangle at each copy).
@@ -42,6 +44,11 @@ measure() {
     sleep 3
     local rss
     rss=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
+    # A tick every 500 ms takes each of them.
+    for i in $(seq "$ROWS"); do
+        printf 'row number %s copied before the benchmark' "$i" | xclip -selection clipboard
+        sleep 0.55
+    done
     local log=$WORK/$name.log
     sample "$pid" "$log" &
     local sampler=$!

@@ -15,7 +15,7 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xclip xdotool openbox trayer
     x11-utils imagemagick desktop-file-utils x11-xkb-utils cups printer-driver-cups-pdf
-    ghostscript poppler-utils libglib2.0-bin)
+    ghostscript poppler-utils libglib2.0-bin libxdamage-dev)
 
 # Configures and builds into the given folder.
 build_project() {

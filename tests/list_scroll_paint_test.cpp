@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <functional>
@@ -59,6 +61,35 @@ protected:
         list->verticalScrollBar()->triggerAction(action);
     }
     int Last() const { return list->Items().GetCount() - 1; }
+    QStyleOptionSlider BarOption() const {
+        QApplication::processEvents(); // the bar's queued layout
+        QScrollBar* bar = list->verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        return option;
+    }
+    QRect Slider() const {
+        const QStyleOptionSlider option = BarOption();
+        QScrollBar* bar = list->verticalScrollBar();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
+    }
+    // Captures until the slider is at its shortest: at the bottom, it then stays where it is.
+    void CaptureUntilTheSliderStays() {
+        const QStyleOptionSlider option = BarOption();
+        QScrollBar* bar = list->verticalScrollBar();
+        const int shortest = bar->style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, bar);
+        while (Slider().height() > shortest && Last() < 1000)
+            Capture();
+        ASSERT_EQ(Slider().height(), shortest);
+    }
 
     TListBox* list = nullptr;
     int copies = 0;
@@ -122,6 +153,10 @@ TEST_F(ListScrollPaintTest, EveryScrollShowsWhatAWholeRepaintShows) {
         {"page down", [&] { QTest::keyClick(list, Qt::Key_PageDown); }},
         {"home", [&] { QTest::keyClick(list, Qt::Key_Home); }},
         {"end", [&] { QTest::keyClick(list, Qt::Key_End); }},
+        {"captures until the slider stays", [&] { CaptureUntilTheSliderStays(); }},
+        {"a capture on a long list", [&] { Capture(); }},
+        {"up on a long list", [&] { QTest::keyClick(list, Qt::Key_Up); }},
+        {"a capture after it", [&] { Capture(); }},
         {"captures while the window is hidden",
          [&] {
              Form1->hide();
@@ -180,6 +215,43 @@ TEST_F(ListScrollPaintTest, AScrollByOneRowDrawsOnlyTheRowsThatChanged) {
     list->SetItemIndex(list->TopIndex());
     const int top = list->TopIndex();
     EXPECT_EQ(drawnBy([&] { QTest::keyClick(list, Qt::Key_Up); }), (std::set<int>{top - 1, top}));
+}
+
+// Once the slider stays at its shortest and at the bottom, a capture draws the rows that changed
+// and leaves the bar as it was drawn; a move of the slider draws the bar again.
+TEST_F(ListScrollPaintTest, ACaptureThatLeavesTheSliderWhereItWasDrawsNothingOfTheBar) {
+    Focus(true);
+    CaptureUntilScrolled(1);
+    CaptureUntilTheSliderStays();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } bar;
+    list->verticalScrollBar()->installEventFilter(&bar);
+    const auto paintsBy = [&](const std::function<void()>& act) {
+        Shown();
+        bar.paints = 0;
+        act();
+        Shown();
+        return bar.paints;
+    };
+    const QRect slider = Slider();
+    EXPECT_EQ(paintsBy([&] { Capture(); }), 0);
+    EXPECT_EQ(paintsBy([&] { Capture(); }), 0);
+    EXPECT_EQ(Slider(), slider);
+    EXPECT_GT(paintsBy([&] { QTest::keyClick(list, Qt::Key_Home); }), 0);
+    EXPECT_NE(Slider(), slider);
+    // The tick after a selection by the keyboard takes no row; the next one does.
+    EXPECT_GT(paintsBy([&] {
+                  Capture();
+                  Capture();
+              }),
+              0);
+    EXPECT_EQ(Slider(), slider);
+    list->verticalScrollBar()->removeEventFilter(&bar);
 }
 
 } // namespace

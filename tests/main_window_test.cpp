@@ -121,8 +121,10 @@ TEST_F(MainWindowLayoutTest, ATextTallerThanItsRowReachesIntoTheSpaceBelow) {
 TEST_F(MainWindowLayoutTest, WhatTheListRepaintsAfterEachChangeMatchesAWholeNewDrawing) {
     ShowWindow();
     TListBox* list = Form1->Lb;
-    // What the window shows, as flushed to the screen.
+    // What the window shows, as flushed to the screen. The list's bar weighs its new look in a
+    // queued call, which may queue its repaint in turn.
     const auto shown = [] {
+        QApplication::processEvents();
         QApplication::processEvents();
         return QGuiApplication::primaryScreen()->grabWindow(Form1->winId()).toImage();
     };

@@ -4,6 +4,7 @@
 #include "platform/graphics/frame3d.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/popup_menu.h"
+#include "platform/toolkit/steady_scroll_bar.h"
 
 #include <QCollator>
 #include <QContextMenuEvent>
@@ -78,6 +79,7 @@ TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent), items_(*this)
     // The paint covers every pixel itself: no fill of the whole area before it.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     verticalScrollBar()->setSingleStep(1);
     Font.OnChange = [this] {
         lineHeight_ = -1;

@@ -112,6 +112,20 @@ settle() {
 # Clicks "Zapisz" in the main window.
 click_zapisz() { xdotool mousemove --window "$WID" "$Form1_BitBtn6_CX" "$Form1_BitBtn6_CY" click 1; }
 
+# Clicks a strip button of the main window: 0 "Kasuj listę", 1 "Wczytaj" or 2 "Zapisz".
+click_strip() {
+    local x=Form1_BitBtn$((4 + $1))_CX y=Form1_BitBtn$((4 + $1))_CY
+    xdotool mousemove --window "$WID" "${!x}" "${!y}" click 1
+}
+
+# Waits for the file dialog of that title and confirms its proposed name with Enter.
+confirm_dialog() {
+    local dialog
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
+        fail "no '$1' dialog"
+    xdotool windowactivate --sync "$dialog" key Return
+}
+
 # Clicks the reader button ("Lektor start", then "Lektor stop") in the main window.
 click_reader() { xdotool mousemove --window "$WID" "$Form1_lek_CX" "$Form1_lek_CY" click 1; }
 

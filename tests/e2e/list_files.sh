@@ -7,18 +7,6 @@ make_runtime_folder
 start_program
 wait_for_active_main_window
 
-# Clicks a strip button: Kasuj listę, Wczytaj or Zapisz.
-click_strip() {
-    local x=Form1_BitBtn$((4 + $1))_CX y=Form1_BitBtn$((4 + $1))_CY
-    xdotool mousemove --window "$WID" "${!x}" "${!y}" click 1
-}
-# Waits for the file dialog of that title and confirms its proposed name with Enter.
-confirm_dialog() {
-    local dialog
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
-        fail "no '$1' dialog"
-    xdotool windowactivate --sync "$dialog" key Return
-}
 same_bytes() { cmp -s "$1" "$2"; }
 clipboard_is_expected() {
     clipboard_out >"$RUNTIME/clipboard" 2>/dev/null &&

@@ -86,5 +86,43 @@ step "a wheel notch down" wheel 5
 same_as_drawn_anew "a wheel notch down"
 step "a copy after the wheel" capture
 same_as_drawn_anew "a copy after the wheel"
+# A long list keeps its slider at its shortest and at the bottom as copies come in: a copy draws
+# the rows that changed on the screen, and nothing of the bar. The drawing is watched with the
+# X server's damage reports, and a jump to the first row shows that they cover the bar.
+mkdir -p "$PROGRAM_DIR/Save"
+for i in $(seq 150); do printf 'loaded row %s\r\n#*#\r\n' "$i"; done >"$PROGRAM_DIR/Save/Lista.txt"
+click_strip 1
+confirm_dialog "Otwórz"
+dialog_gone() { ! xdotool search --onlyvisible --name '^Otwórz$' >/dev/null 2>&1; }
+wait_until 5 dialog_gone || fail "the Otwórz dialog stayed"
+settle
+# A click gives the list the focus; the tick after it takes no row.
+xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1
+settle
+wait_ticks 1
+step "a copy into the long list" capture
+DAMAGE=$RUNTIME/damage
+"$E2E_TOOLS/damage_watch" "$WID" >>"$DAMAGE" &
+kill_at_exit $!
+wait_until 5 grep -q watching "$DAMAGE" || fail "the damage watch did not start"
+# X: whether a rectangle drawn since the file was emptied crosses column X of the list.
+drawn_across() {
+    awk -v x="$1" -v top="$Form1_Lb_Y" -v bottom="$((Form1_Lb_Y + Form1_Lb_H))" \
+        'NF == 4 && $1 <= x && x < $1 + $3 && $2 < bottom && $2 + $4 > top { found = 1 }
+         END { exit !found }' "$DAMAGE"
+}
+ROW_COLUMN=$((Form1_Lb_X + 20))
+for _ in 1 2 3; do
+    : >"$DAMAGE"
+    step "copy $((copies + 1)) into the long list" capture
+    wait_until 3 drawn_across "$ROW_COLUMN" || fail "copy $copies into the long list: no row drawn"
+    ! drawn_across "$BAR_COLUMN" || fail "copy $copies into the long list drew the scroll bar"
+    same_as_drawn_anew "copy $copies into the long list"
+done
+: >"$DAMAGE"
+step "home on the long list" xdotool key Home
+wait_until 3 drawn_across "$BAR_COLUMN" || fail "the jump to the first row did not draw the bar"
+same_as_drawn_anew "home on the long list"
+
 kill -0 "$PROGRAM_PID" || fail "the program ended"
-echo "list_scroll_paint: $copies copies, the arrow keys and the wheel drew what a whole repaint draws"
+echo "list_scroll_paint: $copies copies, the arrow keys, the wheel and a long list drew what a whole repaint draws"
