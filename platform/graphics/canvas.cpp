@@ -20,6 +20,10 @@ QString OneLine(const QByteArray& text) {
 }
 } // namespace
 
+TCanvas::~TCanvas() {
+    EndPaint();
+}
+
 void TCanvas::BeginPaint(QPainter* painter) {
     EndPaint();
     painter_ = painter;
@@ -84,8 +88,6 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::TextOut(int x, int y, const QByteArray& text) {
     if (!painter_)
         return;
-    const QFont font = Font.ToQFont();
-    const QFontMetrics metrics(font);
     // Every character is at least one pixel wide, so no more bytes than the clip is wide
     // can show; a huge text costs no more than its visible part.
     const QRect clip = painter_->hasClipping()
@@ -93,32 +95,62 @@ void TCanvas::TextOut(int x, int y, const QByteArray& text) {
                            : QRect(0, 0, painter_->device()->width(), painter_->device()->height());
     const qsizetype reach = std::max(0, clip.right() + 1 - x) + 4;
     const QByteArray visible = text.size() > reach ? text.left(reach) : text;
-    const QString shown = OneLine(visible);
+    const ShapedText& shaped = Shaped(OneLine(visible));
     painter_->save();
-    painter_->setFont(font);
     if (Brush.Style() != TBrushStyle::bsClear)
-        painter_->fillRect(QRect(x, y, DrawnTextWidth(metrics, shown), metrics.height()),
-                           ToQColor(Brush.Color()));
+        painter_->fillRect(QRect(x, y, shaped.pixels, shaped.lineHeight), ToQColor(Brush.Color()));
     painter_->setPen(ToQColor(Font.Color()));
-    painter_->drawText(QPoint(x, y + metrics.ascent()), shown);
+    if (shaped.layout) {
+        // On the baseline that the painter's own drawing puts the text on.
+        const qreal top = y + shaped.ascent - shaped.layout->lineAt(0).ascent();
+        shaped.layout->draw(painter_, QPointF(x, top));
+    } else {
+        painter_->setFont(Font.ToQFont());
+        painter_->drawText(QPoint(x, y + shaped.ascent), shaped.text);
+    }
     painter_->restore();
 }
 
-int TCanvas::DrawnTextWidth(const QFontMetrics& metrics, const QString& shown) {
-    constexpr std::size_t Kept = 64;
-    for (const DrawnWidth& w : drawnWidths_)
-        if (w.text == shown && w.height == Font.Height() && w.style == Font.Style() &&
-            w.name == Font.Name())
-            return w.pixels;
-    DrawnWidth measured{Font.Name(), Font.Height(), Font.Style(), shown,
-                        metrics.horizontalAdvance(shown)};
-    const int pixels = measured.pixels;
-    if (drawnWidths_.size() < Kept)
-        drawnWidths_.push_back(std::move(measured));
-    else
-        drawnWidths_[nextDrawnWidth_] = std::move(measured);
-    nextDrawnWidth_ = (nextDrawnWidth_ + 1) % Kept;
-    return pixels;
+const TCanvas::ShapedText& TCanvas::Shaped(const QString& shown) {
+    constexpr std::size_t Kept = 32;
+    const Qt::LayoutDirection direction = painter_->layoutDirection();
+    for (const ShapedText& s : shaped_)
+        if (s.text == shown && s.height == Font.Height() && s.style == Font.Style() &&
+            s.direction == direction && s.name == Font.Name())
+            return s;
+    const QFont font = Font.ToQFont();
+    const QFontMetrics metrics(font);
+    ShapedText shaped{Font.Name(), Font.Height(),    Font.Style(),     direction, shown,
+                      0,           metrics.ascent(), metrics.height(), nullptr};
+    // A layout's line draws an underline or a strike-out across runs of several fonts unlike
+    // the painter: a decorated font is drawn by the painter.
+    if (!(Font.Style() & (fsUnderline | fsStrikeOut))) {
+        auto layout = std::make_unique<QTextLayout>(shown, font);
+        // Left from the starting point in either direction, as the painter's one line is.
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(direction);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        const QTextLine line = layout->createLine();
+        layout->endLayout();
+        if (line.isValid() && line.textLength() == shown.size() && layout->lineCount() == 1) {
+            shaped.pixels = qRound(line.horizontalAdvance());
+            shaped.layout = std::move(layout);
+        }
+    }
+    if (!shaped.layout)
+        shaped.pixels = metrics.horizontalAdvance(shown);
+    if (shaped_.size() < Kept) {
+        shaped_.push_back(std::move(shaped));
+        nextShaped_ = shaped_.size() % Kept;
+        return shaped_.back();
+    }
+    const std::size_t at = nextShaped_;
+    shaped_[at] = std::move(shaped);
+    nextShaped_ = (at + 1) % Kept;
+    return shaped_[at];
 }
 
 int TCanvas::TextWidth(const QByteArray& text) const {

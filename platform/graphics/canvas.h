@@ -9,10 +9,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QTextLayout>
 
+#include <memory>
 #include <vector>
 
-class QFontMetrics;
 class QPainter;
 
 // Drawing on a device through a painter that the owner lends for one paint.
@@ -21,7 +22,7 @@ public:
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
-    ~TCanvas() { EndPaint(); }
+    ~TCanvas();
 
     void BeginPaint(QPainter* painter);
     void EndPaint();
@@ -56,24 +57,31 @@ private:
         int pixels = -1;
     };
 
-    // A width that TextOut measured, with the font it was measured in.
-    struct DrawnWidth {
+    // A text that TextOut laid out, with the font and direction it was laid out in: its
+    // background's width, and the line that draws it. There is no line where one line would not
+    // hold the whole text (a line or paragraph separator ends a line), nor draw it as the painter
+    // draws it on one line.
+    struct ShapedText {
         QByteArray name;
         int height = 0;
         TFontStyles style = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         QString text;
         int pixels = 0;
+        int ascent = 0;
+        int lineHeight = 0;
+        std::unique_ptr<QTextLayout> layout;
     };
-    int DrawnTextWidth(const QFontMetrics& metrics, const QString& shown);
+    const ShapedText& Shaped(const QString& shown);
 
     QPainter* painter_ = nullptr;
     HDC dc_ = 0;
     bool ownsDc_ = false;
     mutable LineHeight lineHeight_;
-    // The latest widths measured for TextOut's background: a list draws the same rows again at
-    // every scroll, and each measuring shapes the whole text once more.
-    std::vector<DrawnWidth> drawnWidths_;
-    std::size_t nextDrawnWidth_ = 0;
+    // The latest texts TextOut laid out: a list draws the same rows again at every scroll and
+    // selection, and each drawing of a text not laid out shapes the whole of it.
+    std::vector<ShapedText> shaped_;
+    std::size_t nextShaped_ = 0;
 };
 
 // The display form of 8-bit text: UTF-8, invalid bytes shown as replacement characters.
