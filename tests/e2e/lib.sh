@@ -126,6 +126,15 @@ confirm_dialog() {
     xdotool windowactivate --sync "$dialog" key Return
 }
 
+# "Wczytaj" of the file the dialog proposes, Save/Lista.txt, confirmed with Enter.
+wczytaj() {
+    click_strip 1
+    confirm_dialog "Otwórz"
+    dialog_gone() { ! xdotool search --onlyvisible --name '^Otwórz$' >/dev/null 2>&1; }
+    wait_until 5 dialog_gone || fail "the Otwórz dialog stayed"
+    settle
+}
+
 # Clicks the reader button ("Lektor start", then "Lektor stop") in the main window.
 click_reader() { xdotool mousemove --window "$WID" "$Form1_lek_CX" "$Form1_lek_CY" click 1; }
 

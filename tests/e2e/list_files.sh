@@ -30,11 +30,7 @@ wait_until 5 same_bytes "$PROGRAM_DIR/Save/Lista.txt" "$RUNTIME/expected-file" |
 
 copy_text "fourth"
 click_strip 0
-click_strip 1
-confirm_dialog "Otwórz"
-dialog_gone() { ! xdotool search --onlyvisible --name '^Otwórz$' >/dev/null 2>&1; }
-wait_until 5 dialog_gone || fail "the Otwórz dialog stayed"
-settle
+wczytaj
 
 # The first row is the first loaded entry, which gained CR LF; the next is the second.
 xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1

@@ -91,11 +91,7 @@ same_as_drawn_anew "a copy after the wheel"
 # X server's damage reports, and a jump to the first row shows that they cover the bar.
 mkdir -p "$PROGRAM_DIR/Save"
 for i in $(seq 150); do printf 'loaded row %s\r\n#*#\r\n' "$i"; done >"$PROGRAM_DIR/Save/Lista.txt"
-click_strip 1
-confirm_dialog "Otwórz"
-dialog_gone() { ! xdotool search --onlyvisible --name '^Otwórz$' >/dev/null 2>&1; }
-wait_until 5 dialog_gone || fail "the Otwórz dialog stayed"
-settle
+wczytaj
 # A click gives the list the focus; the tick after it takes no row.
 xdotool mousemove --window "$WID" "$Form1_Row0_CX" "$Form1_Row0_CY" click 1
 settle
