@@ -1,5 +1,6 @@
 # A focused list that scrolls as copied texts come in, and as the arrow keys and the wheel move
-# through it, shows after each step what it shows once the window has drawn it whole again.
+# through it, shows after each step what it shows once the window has drawn it whole again. A
+# copy into a long list draws nothing of its scroll bar on the screen.
 source "$E2E_LIB"
 make_program_folder
 make_runtime_folder
