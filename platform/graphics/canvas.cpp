@@ -20,10 +20,6 @@ QString OneLine(const QByteArray& text) {
 }
 } // namespace
 
-TCanvas::~TCanvas() {
-    EndPaint();
-}
-
 void TCanvas::BeginPaint(QPainter* painter) {
     EndPaint();
     painter_ = painter;
@@ -142,13 +138,11 @@ const TCanvas::ShapedText& TCanvas::Shaped(const QString& shown) {
     }
     if (!shaped.layout)
         shaped.pixels = metrics.horizontalAdvance(shown);
-    if (shaped_.size() < Kept) {
+    const std::size_t at = shaped_.size() < Kept ? shaped_.size() : nextShaped_;
+    if (at == shaped_.size())
         shaped_.push_back(std::move(shaped));
-        nextShaped_ = shaped_.size() % Kept;
-        return shaped_.back();
-    }
-    const std::size_t at = nextShaped_;
-    shaped_[at] = std::move(shaped);
+    else
+        shaped_[at] = std::move(shaped);
     nextShaped_ = (at + 1) % Kept;
     return shaped_[at];
 }

@@ -22,7 +22,7 @@ public:
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
-    ~TCanvas();
+    ~TCanvas() { EndPaint(); }
 
     void BeginPaint(QPainter* painter);
     void EndPaint();
