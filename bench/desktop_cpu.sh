@@ -2,7 +2,8 @@
 # Processor time of the real program on a private X server with its window shown: per text
 # copied by xclip (COPIES copies, one a second) and per second while idle (IDLE seconds),
 # next to the same for parcellite, a clipboard manager that also polls, when it is installed, and
-# for a bare Qt window with a 500 ms timer (bench/qt_timer_floor, when built beside PROGRAM).
+# for a bare Qt window with a 500 ms timer (bench/qt_timer_floor, when built beside PROGRAM), and
+# for the least Qt window that shows each copied text (bench/qt_copy_floor, likewise).
 # Every thread of each process counts (the scheduler's own figure, in nanoseconds). With ROWS,
 # that many texts are copied in first, unmeasured, so the copies go into a long list.
 # Usage: bench/desktop_cpu.sh [PROGRAM] [COPIES] [IDLE] [ROWS]
@@ -81,11 +82,16 @@ measure norvane "$WORK/norvane"
 # What Qt's own loop costs: a bare window with a 500 ms timer that does nothing.
 FLOOR=$(dirname "$PROGRAM")/bench/qt_timer_floor
 [ -x "$FLOOR" ] && measure qt-floor "$FLOOR"
+# The least a Qt window costs per copy: it reads the text alone and draws it as one row.
+COPY_FLOOR=$(dirname "$PROGRAM")/bench/qt_copy_floor
+[ -x "$COPY_FLOOR" ] && measure qt-copy "$COPY_FLOOR"
 if command -v parcellite >/dev/null; then
     measure parcellite parcellite --no-icon
     awk '{ gross[$1] = $2; copy[$1] = $3; idle[$1] = $4 }
          END { printf "ratio norvane / parcellite: per copy %.2f (beyond idling %.2f), idle %.3f\n",
                       gross["norvane"] / gross["parcellite"], copy["norvane"] / copy["parcellite"],
-                      idle["norvane"] / idle["parcellite"] }' \
+                      idle["norvane"] / idle["parcellite"]
+             if ("qt-copy" in gross)
+                 printf "ratio qt-copy / parcellite: per copy %.2f\n", gross["qt-copy"] / gross["parcellite"] }' \
         "$WORK/figures"
 fi
