@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
